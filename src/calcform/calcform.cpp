@@ -1,0 +1,476 @@
+#include "calcform.h"
+
+#include "numbers.h"
+#include "widgets.h"
+#include "style.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+Qt::Alignment boxAlignment(Align a) {
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignCenter;
+    }
+}
+
+Qt::Alignment labelAlignment(Align a) {
+    switch (a) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Numbers typed through a Japanese input method arrive in full width.
+QString foldFullWidth(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            c = QChar(u - 0xFF10 + '0');
+        else if (u == 0xFF0E)
+            c = QLatin1Char('.');
+        else if (u == 0xFF0D)
+            c = QLatin1Char('-');
+        else if (u == 0xFF0B)
+            c = QLatin1Char('+');
+        else if (u == 0xFF45)
+            c = QLatin1Char('e');
+        else if (u == 0xFF25)
+            c = QLatin1Char('E');
+        else if (u == 0x3000)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QString fromNumber(double x, int decimals) {
+    if (!std::isfinite(x))
+        return {};
+    const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : x;
+    return QString::fromStdString(numberToText(shown));
+}
+
+} // namespace
+
+CalcForm::CalcForm(const FormSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    setObjectName(QString::fromUtf8(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon());
+    setFont(qtFont(spec.font, font()));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(px(spec.width), px(spec.height));
+    layout->addWidget(client_);
+
+    build();
+    wireKeys();
+    centreOnScreen(this);
+}
+
+void CalcForm::build() {
+    for (const Control& c : spec_.controls) {
+        QWidget* w = nullptr;
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* l = new QLabel(text, client_);
+            l->setAlignment(labelAlignment(c.align));
+            l->setWordWrap(true);
+            w = l;
+            break;
+        }
+        case Kind::Input:
+        case Kind::Result:
+            if (c.flags & MultiLine) {
+                auto* e = new QPlainTextEdit(text, client_);
+                e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                e->setTabChangesFocus(true);
+                if (c.flags & NoBorder)
+                    e->setFrameShape(QFrame::NoFrame);
+                w = e;
+            } else {
+                auto* e = new QLineEdit(text, client_);
+                e->setAlignment(boxAlignment(c.align));
+                e->setFrame(!(c.flags & NoBorder));
+                w = e;
+            }
+            break;
+        case Kind::Choice: {
+            auto* cb = new QComboBox(client_);
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->setCompleter(nullptr); // typing must not pick or complete an item
+            for (const char* item : c.items)
+                cb->addItem(QString::fromUtf8(item));
+            cb->setCurrentIndex(-1);
+            cb->setEditText(text);
+            connect(cb, &QComboBox::editTextChanged, cb, [cb](const QString& t) {
+                if (t.isEmpty() && cb->currentIndex() != -1)
+                    cb->setCurrentIndex(-1);
+            });
+            w = cb;
+            break;
+        }
+        case Kind::Button: {
+            auto* b = new CaptionButton(text, client_);
+            b->setAutoDefault(true); // Enter presses the focused button
+            b->setDefault(false);
+            if (c.flags & Cancel)
+                cancel_ = b;
+            w = b;
+            break;
+        }
+        case Kind::Line:
+            w = new RuleLine(c, client_);
+            break;
+        case Kind::Picture: {
+            auto* l = new QLabel(client_);
+            l->setPixmap(programIcon().pixmap(32, 32));
+            w = l;
+            break;
+        }
+        }
+
+        w->setObjectName(QString::fromUtf8(c.name));
+        if (c.kind != Kind::Line) {
+            w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+            w->setFont(qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)},
+                              font()));
+        }
+        if (c.kind == Kind::Picture)
+            w->adjustSize(); // a picture box sizes itself to its picture
+
+        QPalette pal = w->palette();
+        const QPalette::ColorRole backRole =
+            c.kind == Kind::Label || c.kind == Kind::Picture ? QPalette::Window : QPalette::Base;
+        const QPalette::ColorRole foreRole =
+            c.kind == Kind::Label ? QPalette::WindowText
+                                  : (c.kind == Kind::Button ? QPalette::ButtonText : QPalette::Text);
+        VbColour back = c.back;
+        if (back == NoColour && c.kind == Kind::Result)
+            back = InfoBackground;
+        if (back != NoColour) {
+            pal.setColor(backRole, qtColour(back, palette()));
+            if (backRole == QPalette::Window)
+                w->setAutoFillBackground(true);
+        }
+        if (c.fore != NoColour)
+            pal.setColor(foreRole, qtColour(c.fore, palette()));
+        w->setPalette(pal);
+
+        switch (c.kind) {
+        case Kind::Input:
+        case Kind::Choice:
+        case Kind::Button:
+            w->setFocusPolicy((c.flags & NoTabStop) ? Qt::ClickFocus : Qt::StrongFocus);
+            break;
+        case Kind::Result:
+            w->setFocusPolicy((c.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+            break;
+        default:
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+
+        entries_.insert(QString::fromUtf8(c.name), Entry{&c, w});
+    }
+
+    // Captions name their boxes, for the keyboard (buddy) and for screen readers.
+    for (const Control& c : spec_.controls) {
+        if (c.kind != Kind::Label || !c.buddy)
+            continue;
+        QWidget* target = control(c.buddy);
+        label(c.name)->setBuddy(target);
+        target->setAccessibleName(QString::fromUtf8(c.text));
+    }
+}
+
+void CalcForm::wireKeys() {
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+        const Entry* e = &it.value();
+        if (e->control->kind == Kind::Label || e->control->kind == Kind::Line ||
+            e->control->kind == Kind::Picture)
+            continue;
+        owners_.insert(e->widget, e);
+        e->widget->installEventFilter(this);
+        if (auto* cb = qobject_cast<QComboBox*>(e->widget); cb && cb->lineEdit()) {
+            owners_.insert(cb->lineEdit(), e);
+            cb->lineEdit()->installEventFilter(this);
+        }
+    }
+
+    // Tab order: as given, or the table's order of the controls Tab visits.
+    std::vector<QWidget*> order;
+    if (!spec_.tabOrder.empty()) {
+        for (const char* n : spec_.tabOrder)
+            order.push_back(control(n));
+    } else {
+        for (const Control& c : spec_.controls)
+            if (entry(c.name).widget->focusPolicy() & Qt::TabFocus)
+                order.push_back(entry(c.name).widget);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const char* first = spec_.firstFocus;
+    if (!first && !spec_.enterChain.empty())
+        first = spec_.enterChain.front();
+    if (first)
+        focus(first);
+    else if (!order.empty())
+        order.front()->setFocus(Qt::OtherFocusReason);
+
+    for (const char* n : spec_.enterChain)
+        (void)control(n); // an Enter chain naming a missing control fails here, at once
+    for (const char* n : spec_.escControls)
+        (void)control(n);
+}
+
+const CalcForm::Entry& CalcForm::entry(const char* name) const {
+    const auto it = entries_.constFind(QString::fromUtf8(name));
+    if (it == entries_.cend())
+        qFatal("%s has no control named %s", spec_.name, name);
+    return it.value();
+}
+
+const CalcForm::Entry* CalcForm::owner(QObject* object) const {
+    return owners_.value(object, nullptr);
+}
+
+QWidget* CalcForm::control(const char* name) const { return entry(name).widget; }
+
+namespace {
+template <typename T> T* as(QWidget* w, const char* form, const char* name, const char* kind) {
+    T* t = qobject_cast<T*>(w);
+    if (!t)
+        qFatal("%s: control %s is not a %s", form, name, kind);
+    return t;
+}
+} // namespace
+
+QLineEdit* CalcForm::box(const char* name) const {
+    return as<QLineEdit>(control(name), spec_.name, name, "text box");
+}
+QComboBox* CalcForm::choice(const char* name) const {
+    return as<QComboBox>(control(name), spec_.name, name, "choice box");
+}
+QPushButton* CalcForm::button(const char* name) const {
+    return as<QPushButton>(control(name), spec_.name, name, "button");
+}
+QLabel* CalcForm::label(const char* name) const {
+    return as<QLabel>(control(name), spec_.name, name, "label");
+}
+
+QString CalcForm::text(const char* name) const {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        return cb->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    qFatal("%s: control %s has no text", spec_.name, name);
+}
+
+void CalcForm::setText(const char* name, const QString& text) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (text.isEmpty())
+            cb->setCurrentIndex(-1);
+        cb->setEditText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(text);
+    } else {
+        qFatal("%s: control %s has no text", spec_.name, name);
+    }
+}
+
+void CalcForm::leave() { close(); }
+
+bool CalcForm::guard(std::initializer_list<const char*> boxes, const char* focusTo) {
+    for (const char* b : boxes) {
+        if (text(b).isEmpty()) {
+            focus(focusTo);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CalcForm::readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
+                           std::initializer_list<const char*> results) {
+    for (const auto& [name, out] : boxes) {
+        const std::optional<double> v = parseNumber(foldFullWidth(text(name)).toStdString());
+        if (!v) {
+            clear(results);
+            focus(name);
+            if (auto* e = qobject_cast<QLineEdit*>(control(name)))
+                e->selectAll();
+            else if (auto* cb = qobject_cast<QComboBox*>(control(name)))
+                cb->lineEdit()->selectAll();
+            return false;
+        }
+        *out = *v;
+    }
+    return true;
+}
+
+void CalcForm::writeNumber(const char* box, double x, int decimals) {
+    if (!std::isfinite(x))
+        restoreBackground(box);
+    setText(box, fromNumber(x, decimals));
+}
+
+void CalcForm::writeValue(const char* box, double x) { writeNumber(box, x, -1); }
+
+void CalcForm::clear(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        setText(n, QString());
+        restoreBackground(n);
+    }
+}
+
+void CalcForm::setBackground(const char* name, VbColour colour) {
+    QWidget* w = control(name);
+    QPalette pal = w->palette();
+    pal.setColor(qobject_cast<QLabel*>(w) ? QPalette::Window : QPalette::Base,
+                 qtColour(colour, palette()));
+    w->setPalette(pal);
+}
+
+void CalcForm::restoreBackground(const char* name) {
+    const Control& c = *entry(name).control;
+    if (c.kind == Kind::Label && c.back == NoColour)
+        return;
+    VbColour back = c.back;
+    if (back == NoColour)
+        back = c.kind == Kind::Result ? InfoBackground : 0x80000005;
+    setBackground(name, back);
+}
+
+void CalcForm::focus(const char* name) { control(name)->setFocus(Qt::OtherFocusReason); }
+
+void CalcForm::onClick(const char* name, std::function<void()> handler) {
+    connect(button(name), &QPushButton::clicked, this, [h = std::move(handler)] { h(); });
+}
+
+void CalcForm::onSelect(const char* name, std::function<void()> handler) {
+    connect(choice(name), &QComboBox::activated, this, [h = std::move(handler)] { h(); });
+}
+
+QMenu* CalcForm::addMenu(const char* name, const char* caption) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+    }
+    QMenu* menu = menuBar_->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromUtf8(name));
+    menu->menuAction()->setObjectName(QString::fromUtf8(name));
+    return menu;
+}
+
+QAction* CalcForm::addMenuEntry(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromUtf8(name));
+    return a;
+}
+
+bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
+    const Kind kind = e.control->kind;
+    if (isEnter(key->key()) && kind != Kind::Button) {
+        // Enter never reaches a box: it moves along the chain or does nothing.
+        const auto& chain = spec_.enterChain;
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            if (qstrcmp(chain[i], e.control->name) == 0) {
+                focus(chain[i + 1]);
+                break;
+            }
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        if (auto* cb = qobject_cast<QComboBox*>(e.widget); cb && cb->view()->isVisible())
+            return false; // Esc closes an open list first
+        if (cancel_) {
+            cancel_->click();
+        } else {
+            for (const char* n : spec_.escControls)
+                if (qstrcmp(n, e.control->name) == 0) {
+                    leave();
+                    break;
+                }
+            if (spec_.escFromWindow)
+                leave();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const Entry* e = owner(watched)) {
+            // A choice box's line edit passes unhandled keys up to the box, where
+            // the filter sees them again; Enter and Esc are consumed the first time.
+            return handleKey(*e, static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalcForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && (cancel_ || spec_.escFromWindow)) {
+        if (cancel_)
+            cancel_->click();
+        else
+            leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalcForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+} // namespace kv

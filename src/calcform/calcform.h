@@ -1,0 +1,115 @@
+// CalcForm is the one calculator window. A window unit describes its controls in a
+// FormSpec; CalcForm builds the widgets, names them after the table, and owns every
+// behaviour the windows share: fixed size and centring, the Enter chain, Esc and the
+// cancel button, tab order, choice boxes, and the helpers of the calculation sequence
+// that apply the rule for input that cannot be computed. Subclasses (one per window,
+// named after it: frmAaDO2) connect their handlers and keep their formulas elsewhere.
+#pragma once
+
+#include "formspec.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace kv {
+
+class CalcForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CalcForm(const FormSpec& spec, QWidget* parent = nullptr);
+
+    const FormSpec& spec() const { return spec_; }
+
+    // Controls by their table name. A name the table lacks, or a control of another
+    // kind, is a programming error and stops the program at once.
+    QWidget* control(const char* name) const;
+    QLineEdit* box(const char* name) const;
+    QComboBox* choice(const char* name) const;
+    QPushButton* button(const char* name) const;
+    QLabel* label(const char* name) const;
+
+    // The text a control shows: a box's or choice box's text, a caption.
+    QString text(const char* name) const;
+    void setText(const char* name, const QString& text);
+
+    // The back path: closes (and so destroys) the window; the shell shows the menu.
+    void leave();
+
+signals:
+    void closed();
+
+protected:
+    // Calculation helpers, in the order the sequence uses them.
+
+    // True when none of the boxes is exactly empty; otherwise the focus goes to
+    // `focusTo` and the caller stops, leaving every result as it was.
+    bool guard(std::initializer_list<const char*> boxes, const char* focusTo);
+
+    // Reads each box as a number (full-width digits read as ASCII). On the first box
+    // that does not read, the `results` are emptied and their colours restored, the
+    // focus goes to that box with its text selected, and false is returned.
+    bool readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
+                     std::initializer_list<const char*> results);
+
+    // Writes x rounded half to even to n decimals; a non-number leaves the box empty
+    // and on its usual colour.
+    void writeNumber(const char* box, double x, int decimals);
+    // Writes an unrounded value, as the windows that give no rounding do.
+    void writeValue(const char* box, double x);
+
+    // Empties boxes and choice boxes (no item selected) and restores their colours.
+    void clear(std::initializer_list<const char*> names);
+
+    void setBackground(const char* name, VbColour colour);
+    void restoreBackground(const char* name);
+
+    void focus(const char* name);
+
+    // Wiring of handlers to the table's controls.
+    void onClick(const char* name, std::function<void()> handler);
+    // The selection event of a choice box: a pick with the mouse or an arrow-key
+    // step; typing does not raise it.
+    void onSelect(const char* name, std::function<void()> handler);
+
+    // A menu bar above the client area, for the windows that carry their own menus.
+    QMenu* addMenu(const char* name, const char* caption);
+    QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        const Control* control;
+        QWidget* widget;
+    };
+    const Entry& entry(const char* name) const;
+    const Entry* owner(QObject* object) const;
+    void build();
+    void wireKeys();
+    bool handleKey(const Entry& e, QKeyEvent* key);
+
+    const FormSpec& spec_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QHash<QString, Entry> entries_;
+    QHash<const QObject*, const Entry*> owners_;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace kv

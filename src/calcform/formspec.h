@@ -1,0 +1,86 @@
+// A calculator window described as data: its controls with their design-time
+// contents and twip geometry, and the keyboard wiring (Enter chain, Esc, tab order).
+// CalcForm builds the widgets from this; window units only add their handlers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+enum class Kind {
+    Label,   // static caption or unit
+    Input,   // text box the user types into
+    Result,  // text box written by Calculate, on the info-background colour
+    Choice,  // editable drop-down with a fixed list
+    Button,  // push button
+    Line,    // a drawn rule: geometry holds x1, y1, x2, y2
+    Picture, // the program icon
+};
+
+enum class Align { Default, Left, Center, Right };
+
+// The four Japanese faces the windows name, mapped to installed fonts at start-up.
+namespace face {
+inline constexpr const char* Gothic = "ＭＳ ゴシック";
+inline constexpr const char* PGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* Mincho = "ＭＳ 明朝";
+inline constexpr const char* PMincho = "ＭＳ Ｐ明朝";
+} // namespace face
+
+struct Font {
+    const char* family = nullptr; // nullptr: the window's font
+    double points = 0;
+    bool bold = false;
+};
+
+inline constexpr Font Gothic9{face::Gothic, 9};
+
+// Colours as written in the window descriptions: &H00BBGGRR&, or &H800000nn& for a
+// system colour. Zero means "the control's usual colour".
+using VbColour = std::uint32_t;
+inline constexpr VbColour InfoBackground = 0x80000018;
+inline constexpr VbColour ButtonShadow = 0x80000010;
+inline constexpr VbColour MenuColour = 0x80000004;
+inline constexpr VbColour DarkShadow3D = 0x80000015;
+inline constexpr VbColour NoColour = 0;
+
+enum Flag : unsigned {
+    NoFlags = 0,
+    MultiLine = 1u << 0,
+    NoBorder = 1u << 1,
+    Cancel = 1u << 2,    // the button Esc presses from anywhere in the window
+    TabStop = 1u << 3,   // a result box that Tab still visits
+    NoTabStop = 1u << 4, // an input or button that Tab skips
+    Bold = 1u << 5,
+    Thick = 1u << 6,     // a line two pixels wide
+};
+
+struct Control {
+    Kind kind = Kind::Label;
+    const char* name = "";
+    const char* text = ""; // caption or initial text
+    int left = 0, top = 0, width = 0, height = 0; // twips; a line's x1, y1, x2, y2
+    Font font{};
+    Align align = Align::Default;
+    unsigned flags = NoFlags;
+    VbColour back = NoColour;
+    VbColour fore = NoColour;
+    std::vector<const char*> items{}; // a choice box's list
+    const char* buddy = nullptr;      // the input or result box this label names
+};
+
+struct FormSpec {
+    const char* name = "";    // window name, also its objectName
+    const char* caption = ""; // title bar
+    int width = 0, height = 0; // client area in twips (below a menu bar, if any)
+    Font font{face::PGothic, 9};
+    std::vector<Control> controls;
+    std::vector<const char*> enterChain{}; // Enter in one of these moves to the next
+    std::vector<const char*> escControls{}; // without a cancel button: the controls Esc leaves from
+    bool escFromWindow = false;             // Esc anywhere leaves, with no button (reference cards)
+    std::vector<const char*> tabOrder{};    // empty: table order, inputs, choices and buttons
+    const char* firstFocus = nullptr;        // empty: the first control of the Enter chain or tab order
+};
+
+} // namespace kv

@@ -1,0 +1,28 @@
+// Number handling shared by every calculator: reading a typed number, rounding
+// half to even, and writing a result. Plain C++ so formulas and tests need no Qt.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The value of a decimal number typed in a box: optional spaces, an optional sign,
+// digits with at most one ".", an optional exponent, optional spaces. Anything else
+// (group commas, letters, an empty text, a value beyond the double range) is nullopt.
+std::optional<double> parseNumber(std::string_view text);
+
+// x rounded to n decimals; an exact tie of the scaled double goes to the even neighbour.
+double roundHalfEven(double x, int n);
+
+// At most 15 significant digits, no trailing zeros, scientific outside 1E-04..1E+14.
+// A zero of either sign is "0"; a non-finite value has no text at all ("").
+std::string numberToText(double x);
+
+// Division that refuses a zero divisor, so that a formula never carries an infinity
+// through to a finite-looking result.
+inline double divide(double a, double b) { return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b; }
+
+} // namespace kv

@@ -1,0 +1,74 @@
+#include "style.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace kv {
+
+void setupApplication() {
+    // Noto CJK stands behind the IPA faces where a machine lacks them.
+    QFont::insertSubstitutions(face::Gothic, {"IPAGothic", "Noto Sans Mono CJK JP"});
+    QFont::insertSubstitutions(face::PGothic, {"IPAPGothic", "Noto Sans CJK JP"});
+    QFont::insertSubstitutions(face::Mincho, {"IPAMincho", "Noto Serif CJK JP"});
+    QFont::insertSubstitutions(face::PMincho, {"IPAPMincho", "Noto Serif CJK JP"});
+    QFont::insertSubstitutions("Arial Black", {"Lato Black", "DejaVu Sans"});
+
+    // The same look on every desktop: the palette roles below are the system colours
+    // the windows are described in.
+    if (QStyle* fusion = QStyleFactory::create("Fusion"))
+        QApplication::setStyle(fusion);
+    QApplication::setWindowIcon(programIcon());
+    QFont font(face::PGothic);
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+}
+
+QFont qtFont(const Font& font, const QFont& fallback) {
+    QFont f = fallback;
+    if (font.family) {
+        f.setFamily(QString::fromUtf8(font.family));
+        f.setStyleHint(QFont::AnyStyle);
+    }
+    if (font.points > 0)
+        f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    return f;
+}
+
+QColor qtColour(VbColour colour, const QPalette& palette) {
+    if (colour & 0x80000000u) {
+        switch (colour & 0xFFu) {
+        case 0x04: return palette.color(QPalette::Button);   // menu
+        case 0x05: return palette.color(QPalette::Base);     // window
+        case 0x0F: return palette.color(QPalette::Button);   // button face
+        case 0x10: return palette.color(QPalette::Dark);     // button shadow
+        case 0x12: return palette.color(QPalette::ButtonText);
+        case 0x15: return palette.color(QPalette::Shadow);   // 3-D dark shadow
+        case 0x17: return palette.color(QPalette::ToolTipText);
+        case 0x18: return palette.color(QPalette::ToolTipBase); // info background
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QIcon programIcon() {
+    static const QIcon icon(QStringLiteral(":/korvanda/korvanda.png"));
+    return icon;
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->adjustSize();
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace kv

@@ -1,0 +1,35 @@
+// The two widgets Qt lacks in the form the windows need them.
+#pragma once
+
+#include "formspec.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace kv {
+
+// A drawn rule (a "line" control): a horizontal or vertical stroke in one colour.
+class RuleLine : public QWidget {
+public:
+    RuleLine(const Control& line, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    int thickness_;
+    QPoint from_, to_; // in the widget's own coordinates
+};
+
+// A push button whose caption wraps onto more lines when the button is too narrow
+// for it, as the narrow "Back to Menu" buttons need.
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace kv

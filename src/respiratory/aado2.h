@@ -1,0 +1,25 @@
+// Alveolar-arterial oxygen difference and respiratory index.
+#pragma once
+
+#include <optional>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::respiratory {
+
+enum class AaDO2Band { Normal, Borderline, Abnormal };
+enum class RIBand { Normal, Borderline, Abnormal, Intubate };
+
+// FiO2 in percent; pressures in mmHg. NaN where the value cannot be computed.
+double aaDO2(double paO2, double paCO2, double fiO2Percent);
+double respiratoryIndex(double aaDO2, double paO2);
+
+// Bands of the unrounded values; none for a non-number.
+std::optional<AaDO2Band> aaDO2Band(double aaDO2);
+std::optional<RIBand> respiratoryIndexBand(double ri);
+
+CalcForm* createAaDO2();
+
+} // namespace kv::respiratory

@@ -1,0 +1,328 @@
+// The behaviour every calculator window shares, on two small fixture windows: one
+// with a cancel button, one that leaves only from the controls it lists.
+#include "calcform/calcform.h"
+#include "calcform/numbers.h"
+#include "calcform/style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kv;
+
+namespace {
+
+constexpr VbColour Warning = 0x008080FF;
+
+// Quotient = A / B, shown to 2 decimals, on the warning colour above 10; the choice
+// box's selection moves the focus on to B.
+const FormSpec kWithCancel{
+    .name = "frmFixture",
+    .caption = "Fixture",
+    .width = 3000,
+    .height = 2400,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1(0)", .text = "A", .left = 0, .top = 0, .width = 300, .height = 255, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 300, .top = 0, .width = 800, .height = 270},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 300, .top = 300, .width = 1500, .height = 300, .items = {"一", "二", "三"}},
+            {.kind = Kind::Label, .name = "Label1(1)", .text = "B", .left = 0, .top = 600, .width = 300, .height = 255, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 300, .top = 600, .width = 800, .height = 270},
+            {.kind = Kind::Input, .name = "Text5", .left = 1300, .top = 600, .width = 800, .height = 270},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 0, .top = 1000, .width = 900, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1000, .top = 1000, .width = 900, .height = 375},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2000, .top = 1000, .width = 900, .height = 375, .flags = Cancel},
+            {.kind = Kind::Result, .name = "Text3", .left = 0, .top = 1500, .width = 900, .height = 270},
+            {.kind = Kind::Result, .name = "Text4", .left = 1000, .top = 1500, .width = 900, .height = 270},
+        },
+    .enterChain = {"Text1", "Combo1", "Text2", "Command1"},
+};
+
+FormSpec withoutCancel() {
+    FormSpec s = kWithCancel;
+    s.name = "frmFixtureNoCancel";
+    for (Control& c : s.controls)
+        c.flags &= ~Cancel;
+    s.escControls = {"Text1", "Command1"};
+    return s;
+}
+const FormSpec kWithoutCancel = withoutCancel();
+
+class Fixture : public CalcForm {
+public:
+    explicit Fixture(const FormSpec& spec) : CalcForm(spec) {
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] {
+            clear({"Text1", "Text2", "Combo1", "Text3", "Text4"});
+            focus("Text1");
+        });
+        onClick("Command3", [this] { leave(); });
+        onSelect("Combo1", [this] { focus("Text2"); });
+    }
+    using CalcForm::clear;
+    using CalcForm::focus;
+    using CalcForm::setBackground;
+
+private:
+    void calculate() {
+        if (!guard({"Text1", "Text2"}, "Text1"))
+            return;
+        double a = 0, b = 0;
+        if (!readNumbers({{"Text1", &a}, {"Text2", &b}}, {"Text3", "Text4"}))
+            return;
+        const double q = divide(a, b);
+        writeNumber("Text3", q, 2);
+        writeNumber("Text4", a * 2, 0);
+        if (std::isfinite(q) && q > 10)
+            setBackground("Text3", Warning);
+        else
+            restoreBackground("Text3");
+        focus("Command2");
+    }
+};
+
+QString focused(QWidget* w) {
+    QWidget* f = w->focusWidget();
+    if (f && qobject_cast<QComboBox*>(f->parentWidget()))
+        f = f->parentWidget();
+    return f ? f->objectName() : QString();
+}
+
+QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+} // namespace
+
+class tst_calcform : public QObject {
+    Q_OBJECT
+
+    QPointer<Fixture> w;
+
+    void open(const FormSpec& spec) {
+        w = new Fixture(spec);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void type(const char* name, const QString& text) { w->setText(name, text); }
+
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init() { open(kWithCancel); }
+    void cleanup() {
+        delete w.data();
+    }
+
+    void windowFromTable() {
+        QCOMPARE(w->objectName(), QString("frmFixture"));
+        QCOMPARE(w->windowTitle(), QString("Fixture"));
+        QCOMPARE(w->size(), QSize(200, 160)); // twips / 15, fixed
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(w->control("Text2")->geometry(), QRect(20, 40, 53, 18));
+        QCOMPARE(w->control("Text2")->accessibleName(), QString("B"));
+        QCOMPARE(w->label("Label1(1)")->buddy(), w->control("Text2"));
+        QCOMPARE(w->box("Text1")->alignment(), Qt::AlignCenter);
+        QCOMPARE(base(w->control("Text3")), QApplication::palette().color(QPalette::ToolTipBase));
+        QCOMPARE(focused(w), QString("Text1"));
+        QVERIFY(!w->button("Command1")->isDefault());
+        QVERIFY(w->button("Command1")->autoDefault());
+        QCOMPARE(w->choice("Combo1")->currentIndex(), -1);
+        QCOMPARE(w->choice("Combo1")->count(), 3);
+    }
+
+    void fontsAreTheIpaFaces() {
+        const QFontInfo gothic(qtFont(Gothic9, QFont()));
+        QCOMPARE(gothic.family(), QString("IPAGothic"));
+        QCOMPARE(gothic.pointSizeF(), 9.0);
+        QCOMPARE(QFontInfo(qtFont({face::PMincho, 12}, QFont())).family(), QString("IPAPMincho"));
+        QCOMPARE(QFontInfo(w->font()).family(), QString("IPAPGothic"));
+    }
+
+    void coloursFromVbNotation() {
+        const QPalette p = QApplication::palette();
+        QCOMPARE(qtColour(0x008080FF, p), QColor(255, 128, 128));
+        QCOMPARE(qtColour(0x00C0E0FF, p), QColor(255, 224, 192));
+        QCOMPARE(qtColour(InfoBackground, p), p.color(QPalette::ToolTipBase));
+        QCOMPARE(qtColour(ButtonShadow, p), p.color(QPalette::Dark));
+        QCOMPARE(qtColour(DarkShadow3D, p), p.color(QPalette::Shadow));
+    }
+
+    void enterChain() {
+        QTest::keyClick(w->box("Text1"), Qt::Key_Return);
+        QCOMPARE(focused(w), QString("Combo1"));
+        QTest::keyClick(w->choice("Combo1")->lineEdit(), Qt::Key_Enter);
+        QCOMPARE(focused(w), QString("Text2"));
+        QCOMPARE(w->choice("Combo1")->count(), 3); // Enter inserted nothing
+        // Not in the chain: Enter does nothing at all.
+        w->focus("Text5");
+        QTest::keyClick(w->box("Text5"), Qt::Key_Return);
+        QCOMPARE(focused(w), QString("Text5"));
+    }
+
+    void keyboardOnly() {
+        type("Text1", "7");
+        type("Text2", "2");
+        w->focus("Text2");
+        QTest::keyClick(w->box("Text2"), Qt::Key_Return);
+        QCOMPARE(focused(w), QString("Command1"));
+        QCOMPARE(w->text("Text3"), QString()); // moving to Calculate does not calculate
+        QTest::keyClick(w->button("Command1"), Qt::Key_Return);
+        QCOMPARE(w->text("Text3"), QString("3.5"));
+        QCOMPARE(focused(w), QString("Command2"));
+        QTest::keyClick(w->button("Command2"), Qt::Key_Space);
+        QCOMPARE(w->text("Text1"), QString());
+        QCOMPARE(w->text("Text3"), QString());
+        QCOMPARE(focused(w), QString("Text1"));
+    }
+
+    void choiceSelectionByArrowKey() {
+        QSignalSpy activated(w->choice("Combo1"), &QComboBox::activated);
+        w->focus("Combo1");
+        QTest::keyClick(w->choice("Combo1")->lineEdit(), Qt::Key_Down);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(w->text("Combo1"), QString("一"));
+        QCOMPARE(focused(w), QString("Text2"));
+    }
+
+    void typingRaisesNoSelection() {
+        QSignalSpy activated(w->choice("Combo1"), &QComboBox::activated);
+        w->focus("Combo1");
+        QInputMethodEvent ev;
+        ev.setCommitString("二");
+        QCoreApplication::sendEvent(w->choice("Combo1")->lineEdit(), &ev);
+        QCOMPARE(w->text("Combo1"), QString("二"));
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(focused(w), QString("Combo1"));
+        QCOMPARE(w->choice("Combo1")->count(), 3);
+    }
+
+    void resetEmptiesChoiceAndSelection() {
+        w->choice("Combo1")->setCurrentIndex(2);
+        QTest::mouseClick(w->button("Command2"), Qt::LeftButton);
+        QCOMPARE(w->choice("Combo1")->currentIndex(), -1);
+        QCOMPARE(w->text("Combo1"), QString());
+        QCOMPARE(w->choice("Combo1")->count(), 3); // the list stays
+    }
+
+    void guardKeepsEarlierResults() {
+        type("Text1", "30");
+        type("Text2", "2");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->text("Text3"), QString("15"));
+        QCOMPARE(base(w->control("Text3")), QColor(255, 128, 128));
+        type("Text2", "");
+        w->focus("Text2");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(focused(w), QString("Text1")); // the named control, though it is filled
+        QCOMPARE(w->text("Text3"), QString("15"));
+        QCOMPARE(base(w->control("Text3")), QColor(255, 128, 128));
+    }
+
+    void unreadableInput_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("badBox");
+        QTest::newRow("group comma") << "1,000" << "2" << "Text1";
+        QTest::newRow("letter in the second box") << "30" << "2x" << "Text2";
+        QTest::newRow("spaces only") << "30" << "   " << "Text2";
+        QTest::newRow("currency sign") << "¥30" << "2" << "Text1";
+        QTest::newRow("beyond the double range") << "1e999" << "2" << "Text1";
+    }
+    void unreadableInput() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, badBox);
+        type("Text1", "30");
+        type("Text2", "2");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->text("Text3"), QString("15"));
+        type("Text1", a);
+        type("Text2", b);
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->text("Text3"), QString());
+        QCOMPARE(w->text("Text4"), QString());
+        QCOMPARE(base(w->control("Text3")), QApplication::palette().color(QPalette::ToolTipBase));
+        QCOMPARE(focused(w), badBox);
+        QLineEdit* bad = w->box(badBox.toUtf8().constData());
+        QCOMPARE(bad->selectedText(), bad->text());
+    }
+
+    void fullWidthDigitsRead() {
+        type("Text1", "３．５Ｅ１");
+        type("Text2", "－２");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->text("Text3"), QString("-17.5"));
+    }
+
+    void zeroDivisorLeavesOnlyThatResultEmpty() {
+        type("Text1", "30");
+        type("Text2", "2");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(base(w->control("Text3")), QColor(255, 128, 128));
+        type("Text2", "0");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->text("Text3"), QString());
+        QCOMPARE(base(w->control("Text3")), QApplication::palette().color(QPalette::ToolTipBase));
+        QCOMPARE(w->text("Text4"), QString("60"));
+        QCOMPARE(focused(w), QString("Command2"));
+    }
+
+    void escWithCancelButtonFromEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"Text1", "Combo1", "Text5", "Command2", "Text3"})
+            QTest::newRow(c) << c;
+    }
+    void escWithCancelButtonFromEveryControl() {
+        QFETCH(QString, control);
+        QSignalSpy closed(w.data(), &CalcForm::closed);
+        QWidget* c = w->control(control.toUtf8().constData());
+        c->setFocus();
+        auto* cb = qobject_cast<QComboBox*>(c);
+        QTest::keyClick(cb ? cb->lineEdit() : c, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w->isVisible());
+    }
+
+    void escWithoutCancelButton_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("listed input") << "Text1" << true;
+        QTest::newRow("listed button") << "Command1" << true;
+        QTest::newRow("unlisted input") << "Text2" << false;
+        QTest::newRow("unlisted button") << "Command2" << false;
+        QTest::newRow("result box") << "Text3" << false;
+    }
+    void escWithoutCancelButton() {
+        QFETCH(QString, control);
+        QFETCH(bool, leaves);
+        delete w.data();
+        open(kWithoutCancel);
+        QSignalSpy closed(w.data(), &CalcForm::closed);
+        QWidget* c = w->control(control.toUtf8().constData());
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Escape);
+        QCOMPARE(closed.count(), leaves ? 1 : 0);
+        QCOMPARE(w->isVisible(), !leaves);
+    }
+
+    void closeBoxAndBackButtonBothSignal() {
+        QSignalSpy closed(w.data(), &CalcForm::closed);
+        QTest::mouseClick(w->button("Command3"), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        open(kWithCancel);
+        QSignalSpy closed2(w.data(), &CalcForm::closed);
+        w->close();
+        QCOMPARE(closed2.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w); // destroyed with everything typed into it
+    }
+};
+
+QTEST_MAIN(tst_calcform)
+#include "tst_calcform.moc"
