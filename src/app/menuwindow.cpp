@@ -49,6 +49,8 @@ MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
     QFont heavy(QStringLiteral("Arial Black"));
     heavy.setPointSize(48);
     heavy.setWeight(QFont::Black); // the substitute family carries its heaviness as a weight
+    // A Latin-only caption: asking fontconfig for fallback faces would only slow the start.
+    heavy.setStyleStrategy(QFont::NoFontMerging);
     title->setFont(heavy);
     QPalette tp = title->palette();
     tp.setColor(QPalette::WindowText, qtColour(0x00C0E0FF, tp));

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The shipped binary on a real X server: the menu comes up, a second start is
+# refused with the warning and ends after OK while the first keeps running, a first
+# instance killed outright does not block the next start, and Ctrl+Q quits.
+set -euo pipefail
+bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work # the lock lives here, away from the user's own
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+fail() { echo "FAIL: $*"; exit 1; }
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+    for _ in $(seq 100); do
+        local id; id=$(window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# There is no window manager: give the window the input focus, then type through
+# XTEST, which the program takes as real key presses.
+press() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.3
+    xdotool key "$2"
+}
+wait_exit() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+
+"$bin" 2>"$work/first.log" &
+first=$!; pids+=($first)
+menu=$(wait_window KorvandaMenu) || fail "the menu window did not appear"
+echo "ok: first start shows KorvandaMenu"
+
+"$bin" 2>"$work/second.log" &
+second=$!; pids+=($second)
+warning=$(wait_window Korvanda) || fail "a second start showed no warning titled Korvanda"
+kill -0 "$second" || fail "the second instance ended before its warning was answered"
+echo "ok: second start shows the warning titled Korvanda"
+press "$warning" Return
+wait_exit "$second" || fail "the second instance did not end after OK"
+wait "$second" || fail "the second instance ended with an error"
+kill -0 "$first" || fail "the first instance did not survive the second start"
+[ "$(window KorvandaMenu)" = "$menu" ] || fail "the first instance's menu window is gone"
+echo "ok: after OK the second ends and the first keeps running"
+
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+"$bin" 2>"$work/third.log" &
+third=$!; pids+=($third)
+menu=$(wait_window KorvandaMenu) || fail "after a SIGKILL the next start shows no menu"
+[ -z "$(window Korvanda)" ] || fail "after a SIGKILL the next start was refused"
+echo "ok: a killed instance does not block the next start"
+
+press "$menu" ctrl+q
+wait_exit "$third" || fail "Ctrl+Q did not end the program"
+wait "$third" || fail "the program ended with an error after Ctrl+Q"
+echo "ok: Ctrl+Q ends the program"
+echo "5 passed, 0 failed"
