@@ -46,8 +46,7 @@ void settle() {
 std::vector<const kv::app::MenuEntry*> builtWindows() {
     std::vector<const kv::app::MenuEntry*> out;
     for (const auto& e : kv::app::menuEntries())
-        if (e.create)
-            out.push_back(&e);
+        if (e.create) out.push_back(&e);
     return out;
 }
 
@@ -150,8 +149,10 @@ int main(int argc, char** argv) {
         korvanda.push_back(spawn("korvanda").ms);
     }
     const double e = median(empty), k = median(korvanda);
-    std::printf("start-up to window shown (median of %d): empty Qt window %.1f ms, Korvanda menu %.1f ms, "
-                "ratio %.3f (target <= 1.15)\n", runs, e, k, k / e);
+    std::printf(
+        "start-up to window shown (median of %d): empty Qt window %.1f ms, Korvanda menu %.1f ms, "
+        "ratio %.3f (target <= 1.15)\n",
+        runs, e, k, k / e);
 
     // Opening and closing each built window in this process.
     std::printf("open / close, median and worst of 50 (target open < 16 ms):\n");
@@ -181,7 +182,8 @@ int main(int argc, char** argv) {
     const Run mk = spawn("memory-korvanda");
     if (!me.figures.isEmpty() && mk.figures.size() >= 2)
         std::printf("resident memory: empty Qt window %.1f MB; Korvanda after every window %.1f MB "
-                    "(+%.1f MB, target <= 10); after 1000 more open/close cycles %.1f MB (growth %.2f MB)\n",
+                    "(+%.1f MB, target <= 10); after 1000 more open/close cycles %.1f MB (growth "
+                    "%.2f MB)\n",
                     me.figures[0], mk.figures[0], mk.figures[0] - me.figures[0], mk.figures[1],
                     mk.figures[1] - mk.figures[0]);
     return 0;

@@ -1,8 +1,8 @@
 #include "aboutwindow.h"
 
 #include "calcform/formspec.h"
-#include "calcform/widgets.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +13,7 @@ namespace {
 
 constexpr Font G9 = Gothic9;
 
+// clang-format off
 const Control kControls[] = {
     {.kind = Kind::Picture, .name = "picIcon", .left = 240, .top = 240, .width = 540, .height = 540},
     {.kind = Kind::Label, .name = "lblTitle", .text = "Korvanda", .left = 1050, .top = 240, .width = 3885, .height = 480, .font = {face::Gothic, 18, true}},
@@ -23,6 +24,7 @@ const Control kControls[] = {
     // The author's contact line is left empty on purpose.
     {.kind = Kind::Label, .name = "lblDisclaimer", .left = 600, .top = 2160, .width = 3030, .height = 345, .font = G9},
 };
+// clang-format on
 
 } // namespace
 

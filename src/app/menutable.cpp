@@ -8,14 +8,17 @@ namespace kv::app {
 
 namespace {
 
+// clang-format off
 constexpr TopMenu kTopMenus[] = {
     {"mnuRS", "呼吸"},      {"mnuCVS", "循環"},         {"mnuCNS", "神経"},
     {"mnuDIV", "薬剤・輸血"}, {"mnuElectrolyte", "腎・電解質"}, {"mnuMetabolic", "代謝"},
     {"mnuETC", "その他"},
 };
+// clang-format on
 
 // Entries without a window (終了, Korvandaについて, separators) are the menu
 // window's own and are wired there by name.
+// clang-format off
 constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuAaDO2", "A-aDO2, RespiratoryIndex", "frmAaDO2", &respiratory::createAaDO2},
     {"mnuRS", "mnuLungCompliance", "肺コンプライアンス", "frmLungCompliance", nullptr},
@@ -69,16 +72,20 @@ constexpr MenuEntry kEntries[] = {
     {"mnuETC", "mnuSeparate", nullptr, nullptr, nullptr},
     {"mnuETC", "mnuInformation", "Korvandaについて", nullptr, nullptr},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const TopMenu> topMenus() { return kTopMenus; }
-std::span<const MenuEntry> menuEntries() { return kEntries; }
+std::span<const TopMenu> topMenus() {
+    return kTopMenus;
+}
+std::span<const MenuEntry> menuEntries() {
+    return kEntries;
+}
 
 const MenuEntry* findWindow(const char* window) {
     for (const MenuEntry& e : kEntries)
-        if (e.window && std::strcmp(e.window, window) == 0)
-            return &e;
+        if (e.window && std::strcmp(e.window, window) == 0) return &e;
     return nullptr;
 }
 

@@ -4,8 +4,8 @@
 #include "menutable.h"
 
 #include "calcform/calcform.h"
-#include "calcform/widgets.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,10 +19,12 @@ namespace kv::app {
 
 namespace {
 
+// clang-format off
 const Control kRules[] = {
     {.kind = Kind::Line, .name = "Line1(0)", .left = 0, .top = 0, .width = 5564, .height = 0, .fore = ButtonShadow},
     {.kind = Kind::Line, .name = "Line1(1)", .left = 0, .top = 2, .width = 5564, .height = 2, .fore = ButtonShadow},
 };
+// clang-format on
 
 } // namespace
 
@@ -70,12 +72,11 @@ void MenuWindow::buildMenus() {
         menu->setObjectName(QString::fromUtf8(top.name));
         menu->menuAction()->setObjectName(QString::fromUtf8(top.name));
         for (const MenuEntry& e : menuEntries()) {
-            if (std::strcmp(e.menu, top.name) != 0)
-                continue;
-            QAction* a = e.caption ? menu->addAction(QString::fromUtf8(e.caption)) : menu->addSeparator();
+            if (std::strcmp(e.menu, top.name) != 0) continue;
+            QAction* a =
+                e.caption ? menu->addAction(QString::fromUtf8(e.caption)) : menu->addSeparator();
             a->setObjectName(QString::fromUtf8(e.name));
-            if (!e.caption)
-                continue;
+            if (!e.caption) continue;
             if (std::strcmp(e.name, "mnuEnd") == 0) {
                 a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
                 a->setShortcutContext(Qt::WindowShortcut); // the menu window's own
@@ -92,8 +93,7 @@ void MenuWindow::buildMenus() {
 }
 
 void MenuWindow::openCalculator(const MenuEntry& entry) {
-    if (!entry.create || open_)
-        return;
+    if (!entry.create || open_) return;
     CalcForm* window = entry.create();
     connect(window, &CalcForm::closed, this, &MenuWindow::returnToMenu);
     open_ = window;
@@ -103,8 +103,7 @@ void MenuWindow::openCalculator(const MenuEntry& entry) {
 }
 
 void MenuWindow::openAbout() {
-    if (open_)
-        return;
+    if (open_) return;
     auto* about = new AboutWindow(this);
     connect(about, &QDialog::finished, this, &MenuWindow::returnToMenu);
     open_ = about;

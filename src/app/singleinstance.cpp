@@ -16,7 +16,8 @@ namespace {
 QString safeName(const QString& text) {
     QString out;
     for (const QChar c : text)
-        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'-' ? c : QChar(u'_');
+        out +=
+            (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'-' ? c : QChar(u'_');
     return out.isEmpty() ? QStringLiteral("none") : out;
 }
 
@@ -31,19 +32,15 @@ SingleInstance::SingleInstance(const QString& desktop) {
 }
 
 SingleInstance::~SingleInstance() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool SingleInstance::acquire() {
-    if (path_.isEmpty())
-        return true;
+    if (path_.isEmpty()) return true;
     const QByteArray file = QFile::encodeName(path_);
     fd_ = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0)
-        return true;
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-        return true;
+    if (fd_ < 0) return true;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
     const bool held = errno == EWOULDBLOCK;
     ::close(fd_);
     fd_ = -1;
@@ -52,8 +49,7 @@ bool SingleInstance::acquire() {
 
 QString SingleInstance::currentDesktop() {
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!wayland.isEmpty())
-        return QStringLiteral("wayland-") + wayland;
+    if (!wayland.isEmpty()) return QStringLiteral("wayland-") + wayland;
     return QStringLiteral("x11-") + qEnvironmentVariable("DISPLAY");
 }
 

@@ -1,10 +1,11 @@
 #include "calcform.h"
 
 #include "numbers.h"
-#include "widgets.h"
 #include "style.h"
+#include "widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,8 +14,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -37,7 +40,9 @@ Qt::Alignment labelAlignment(Align a) {
     }
 }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // Numbers typed through a Japanese input method arrive in full width.
 QString foldFullWidth(QString text) {
@@ -62,10 +67,34 @@ QString foldFullWidth(QString text) {
 }
 
 QString fromNumber(double x, int decimals) {
-    if (!std::isfinite(x))
-        return {};
+    if (!std::isfinite(x)) return {};
     const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : x;
     return QString::fromStdString(numberToText(shown));
+}
+
+// A one-line caption wider than its box in the installed faces (which run wider
+// than the faces the layout was drawn for) grows sideways instead of losing letters:
+// labels are transparent, so the overhang covers nothing.
+void fitOneLine(QLabel* label) {
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    const int need = fm.horizontalAdvance(text) + 1;
+    if (text.isEmpty() || text.contains(u'\n') || need <= label->width() ||
+        label->height() >= 2 * fm.lineSpacing())
+        return;
+    QRect r = label->geometry();
+    const int extra = need - r.width();
+    if (label->alignment() & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else if (label->alignment() & Qt::AlignHCenter)
+        r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        r.setRight(r.right() + extra);
+    // Never past the window's edge, where the letters would be lost all the same.
+    const int room = label->parentWidget()->width();
+    if (r.left() < 0) r.moveLeft(0);
+    if (r.right() >= room) r.moveRight(std::max(room - 1, r.width() - 1));
+    label->setGeometry(r);
 }
 
 } // namespace
@@ -113,8 +142,13 @@ void CalcForm::build() {
                 e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 e->setTabChangesFocus(true);
-                if (c.flags & NoBorder)
-                    e->setFrameShape(QFrame::NoFrame);
+                if (c.flags & NoBorder) e->setFrameShape(QFrame::NoFrame);
+                // Aligned like a single-line box, and with a margin narrow enough that
+                // a box one line high shows its line whole.
+                QTextOption option = e->document()->defaultTextOption();
+                option.setAlignment(boxAlignment(c.align) & Qt::AlignHorizontal_Mask);
+                e->document()->setDefaultTextOption(option);
+                e->document()->setDocumentMargin(1);
                 w = e;
             } else {
                 auto* e = new QLineEdit(text, client_);
@@ -128,13 +162,15 @@ void CalcForm::build() {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
+            // Qt picks a typed item when the box loses the focus and raises the
+            // selection event for it; only a pick or an arrow step may raise it.
+            QObject::disconnect(cb->lineEdit(), &QLineEdit::editingFinished, cb, nullptr);
             for (const char* item : c.items)
                 cb->addItem(QString::fromUtf8(item));
             cb->setCurrentIndex(-1);
             cb->setEditText(text);
             connect(cb, &QComboBox::editTextChanged, cb, [cb](const QString& t) {
-                if (t.isEmpty() && cb->currentIndex() != -1)
-                    cb->setCurrentIndex(-1);
+                if (t.isEmpty() && cb->currentIndex() != -1) cb->setCurrentIndex(-1);
             });
             w = cb;
             break;
@@ -143,14 +179,11 @@ void CalcForm::build() {
             auto* b = new CaptionButton(text, client_);
             b->setAutoDefault(true); // Enter presses the focused button
             b->setDefault(false);
-            if (c.flags & Cancel)
-                cancel_ = b;
+            if (c.flags & Cancel) cancel_ = b;
             w = b;
             break;
         }
-        case Kind::Line:
-            w = new RuleLine(c, client_);
-            break;
+        case Kind::Line: w = new RuleLine(c, client_); break;
         case Kind::Picture: {
             auto* l = new QLabel(client_);
             l->setPixmap(programIcon().pixmap(32, 32));
@@ -165,25 +198,24 @@ void CalcForm::build() {
             w->setFont(qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)},
                               font()));
         }
-        if (c.kind == Kind::Picture)
-            w->adjustSize(); // a picture box sizes itself to its picture
+        if (c.kind == Kind::Label) fitOneLine(static_cast<QLabel*>(w));
+        if (c.kind == Kind::Picture) w->adjustSize(); // a picture box sizes itself to its picture
+        if (c.accessibleName) w->setAccessibleName(QString::fromUtf8(c.accessibleName));
 
         QPalette pal = w->palette();
         const QPalette::ColorRole backRole =
             c.kind == Kind::Label || c.kind == Kind::Picture ? QPalette::Window : QPalette::Base;
         const QPalette::ColorRole foreRole =
-            c.kind == Kind::Label ? QPalette::WindowText
-                                  : (c.kind == Kind::Button ? QPalette::ButtonText : QPalette::Text);
+            c.kind == Kind::Label
+                ? QPalette::WindowText
+                : (c.kind == Kind::Button ? QPalette::ButtonText : QPalette::Text);
         VbColour back = c.back;
-        if (back == NoColour && c.kind == Kind::Result)
-            back = InfoBackground;
+        if (back == NoColour && c.kind == Kind::Result) back = InfoBackground;
         if (back != NoColour) {
             pal.setColor(backRole, qtColour(back, palette()));
-            if (backRole == QPalette::Window)
-                w->setAutoFillBackground(true);
+            if (backRole == QPalette::Window) w->setAutoFillBackground(true);
         }
-        if (c.fore != NoColour)
-            pal.setColor(foreRole, qtColour(c.fore, palette()));
+        if (c.fore != NoColour) pal.setColor(foreRole, qtColour(c.fore, palette()));
         w->setPalette(pal);
 
         switch (c.kind) {
@@ -195,8 +227,7 @@ void CalcForm::build() {
         case Kind::Result:
             w->setFocusPolicy((c.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
             break;
-        default:
-            w->setFocusPolicy(Qt::NoFocus);
+        default: w->setFocusPolicy(Qt::NoFocus);
         }
 
         entries_.insert(QString::fromUtf8(c.name), Entry{&c, w});
@@ -204,8 +235,7 @@ void CalcForm::build() {
 
     // Captions name their boxes, for the keyboard (buddy) and for screen readers.
     for (const Control& c : spec_.controls) {
-        if (c.kind != Kind::Label || !c.buddy)
-            continue;
+        if (c.kind != Kind::Label || !c.buddy) continue;
         QWidget* target = control(c.buddy);
         label(c.name)->setBuddy(target);
         target->setAccessibleName(QString::fromUtf8(c.text));
@@ -240,8 +270,7 @@ void CalcForm::wireKeys() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     const char* first = spec_.firstFocus;
-    if (!first && !spec_.enterChain.empty())
-        first = spec_.enterChain.front();
+    if (!first && !spec_.enterChain.empty()) first = spec_.enterChain.front();
     if (first)
         focus(first);
     else if (!order.empty())
@@ -255,8 +284,7 @@ void CalcForm::wireKeys() {
 
 const CalcForm::Entry& CalcForm::entry(const char* name) const {
     const auto it = entries_.constFind(QString::fromUtf8(name));
-    if (it == entries_.cend())
-        qFatal("%s has no control named %s", spec_.name, name);
+    if (it == entries_.cend()) qFatal("%s has no control named %s", spec_.name, name);
     return it.value();
 }
 
@@ -264,13 +292,14 @@ const CalcForm::Entry* CalcForm::owner(QObject* object) const {
     return owners_.value(object, nullptr);
 }
 
-QWidget* CalcForm::control(const char* name) const { return entry(name).widget; }
+QWidget* CalcForm::control(const char* name) const {
+    return entry(name).widget;
+}
 
 namespace {
 template <typename T> T* as(QWidget* w, const char* form, const char* name, const char* kind) {
     T* t = qobject_cast<T*>(w);
-    if (!t)
-        qFatal("%s: control %s is not a %s", form, name, kind);
+    if (!t) qFatal("%s: control %s is not a %s", form, name, kind);
     return t;
 }
 } // namespace
@@ -290,16 +319,11 @@ QLabel* CalcForm::label(const char* name) const {
 
 QString CalcForm::text(const char* name) const {
     QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* cb = qobject_cast<QComboBox*>(w))
-        return cb->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        return p->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* b = qobject_cast<QPushButton*>(w))
-        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* cb = qobject_cast<QComboBox*>(w)) return cb->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
     qFatal("%s: control %s has no text", spec_.name, name);
 }
 
@@ -309,8 +333,7 @@ void CalcForm::setText(const char* name, const QString& text) {
         e->setText(text);
         e->setCursorPosition(0);
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (text.isEmpty())
-            cb->setCurrentIndex(-1);
+        if (text.isEmpty()) cb->setCurrentIndex(-1);
         cb->setEditText(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
@@ -323,7 +346,9 @@ void CalcForm::setText(const char* name, const QString& text) {
     }
 }
 
-void CalcForm::leave() { close(); }
+void CalcForm::leave() {
+    close();
+}
 
 bool CalcForm::guard(std::initializer_list<const char*> boxes, const char* focusTo) {
     for (const char* b : boxes) {
@@ -354,18 +379,28 @@ bool CalcForm::readNumbers(std::initializer_list<std::pair<const char*, double*>
 }
 
 void CalcForm::writeNumber(const char* box, double x, int decimals) {
-    if (!std::isfinite(x))
-        restoreBackground(box);
+    if (!std::isfinite(x)) restoreBackground(box);
     setText(box, fromNumber(x, decimals));
 }
 
-void CalcForm::writeValue(const char* box, double x) { writeNumber(box, x, -1); }
+void CalcForm::writeValue(const char* box, double x) {
+    writeNumber(box, x, -1);
+}
 
 void CalcForm::clear(std::initializer_list<const char*> names) {
     for (const char* n : names) {
         setText(n, QString());
         restoreBackground(n);
     }
+}
+
+void CalcForm::setItems(const char* name, const QStringList& items) {
+    QComboBox* cb = choice(name);
+    cb->clear();
+    cb->addItems(items);
+    // Adding to an empty list selects the first item; a refilled box starts unchosen.
+    cb->setCurrentIndex(-1);
+    cb->setEditText(QString());
 }
 
 void CalcForm::setBackground(const char* name, VbColour colour) {
@@ -378,15 +413,15 @@ void CalcForm::setBackground(const char* name, VbColour colour) {
 
 void CalcForm::restoreBackground(const char* name) {
     const Control& c = *entry(name).control;
-    if (c.kind == Kind::Label && c.back == NoColour)
-        return;
+    if (c.kind == Kind::Label && c.back == NoColour) return;
     VbColour back = c.back;
-    if (back == NoColour)
-        back = c.kind == Kind::Result ? InfoBackground : 0x80000005;
+    if (back == NoColour) back = c.kind == Kind::Result ? InfoBackground : 0x80000005;
     setBackground(name, back);
 }
 
-void CalcForm::focus(const char* name) { control(name)->setFocus(Qt::OtherFocusReason); }
+void CalcForm::focus(const char* name) {
+    control(name)->setFocus(Qt::OtherFocusReason);
+}
 
 void CalcForm::onClick(const char* name, std::function<void()> handler) {
     connect(button(name), &QPushButton::clicked, this, [h = std::move(handler)] { h(); });
@@ -400,11 +435,14 @@ QMenu* CalcForm::addMenu(const char* name, const char* caption) {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // Menus speak in the program's font, as the drop-downs do, not the window's.
+        menuBar_->setFont(QApplication::font(menuBar_));
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
     }
     QMenu* menu = menuBar_->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
+    centreOnScreen(this); // the bar adds to the height the window was centred with
     return menu;
 }
 
@@ -438,8 +476,7 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
                     leave();
                     break;
                 }
-            if (spec_.escFromWindow)
-                leave();
+            if (spec_.escFromWindow) leave();
         }
         return true;
     }

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +74,10 @@ protected:
 
     // Empties boxes and choice boxes (no item selected) and restores their colours.
     void clear(std::initializer_list<const char*> names);
+
+    // Replaces a choice box's list, for boxes that another box's choice refills: the
+    // new items, an empty text and no item selected.
+    void setItems(const char* name, const QStringList& items);
 
     void setBackground(const char* name, VbColour colour);
     void restoreBackground(const char* name);

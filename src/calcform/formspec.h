@@ -53,34 +53,35 @@ enum Flag : unsigned {
     TabStop = 1u << 3,   // a result box that Tab still visits
     NoTabStop = 1u << 4, // an input or button that Tab skips
     Bold = 1u << 5,
-    Thick = 1u << 6,     // a line two pixels wide
+    Thick = 1u << 6, // a line two pixels wide
 };
 
 struct Control {
     Kind kind = Kind::Label;
     const char* name = "";
-    const char* text = ""; // caption or initial text
+    const char* text = "";                        // caption or initial text
     int left = 0, top = 0, width = 0, height = 0; // twips; a line's x1, y1, x2, y2
     Font font{};
     Align align = Align::Default;
     unsigned flags = NoFlags;
     VbColour back = NoColour;
     VbColour fore = NoColour;
-    std::vector<const char*> items{}; // a choice box's list
-    const char* buddy = nullptr;      // the input or result box this label names
+    std::vector<const char*> items{};     // a choice box's list
+    const char* buddy = nullptr;          // the input or result box this label names
+    const char* accessibleName = nullptr; // for a box no label names (a verdict box)
 };
 
 struct FormSpec {
-    const char* name = "";    // window name, also its objectName
-    const char* caption = ""; // title bar
+    const char* name = "";     // window name, also its objectName
+    const char* caption = "";  // title bar
     int width = 0, height = 0; // client area in twips (below a menu bar, if any)
     Font font{face::PGothic, 9};
     std::vector<Control> controls;
-    std::vector<const char*> enterChain{}; // Enter in one of these moves to the next
+    std::vector<const char*> enterChain{};  // Enter in one of these moves to the next
     std::vector<const char*> escControls{}; // without a cancel button: the controls Esc leaves from
     bool escFromWindow = false;             // Esc anywhere leaves, with no button (reference cards)
     std::vector<const char*> tabOrder{};    // empty: table order, inputs, choices and buttons
-    const char* firstFocus = nullptr;        // empty: the first control of the Enter chain or tab order
+    const char* firstFocus = nullptr; // empty: the first control of the Enter chain or tab order
 };
 
 } // namespace kv

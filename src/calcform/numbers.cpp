@@ -12,8 +12,7 @@ std::optional<double> parseNumber(std::string_view text) {
     while (i < n && text[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     // Mantissa: digits with at most one point. The decimal exponent of its first
     // non-zero digit tells an underflow from an overflow further down.
@@ -37,31 +36,25 @@ std::optional<double> parseNumber(std::string_view text) {
             break;
         }
     }
-    if (digits == 0)
-        return std::nullopt;
+    if (digits == 0) return std::nullopt;
 
     long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool expNegative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            expNegative = text[i++] == '-';
+        if (i < n && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
         const std::size_t expStart = i;
         while (i < n && text[i] >= '0' && text[i] <= '9') {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (text[i] - '0');
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }
-        if (i == expStart)
-            return std::nullopt;
-        if (expNegative)
-            exponent = -exponent;
+        if (i == expStart) return std::nullopt;
+        if (expNegative) exponent = -exponent;
     }
     const std::size_t numberEnd = i;
     while (i < n && text[i] == ' ')
         ++i;
-    if (i != n)
-        return std::nullopt;
+    if (i != n) return std::nullopt;
 
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data() + start, text.data() + numberEnd, value,
@@ -78,40 +71,34 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 double roundHalfEven(double x, int n) {
-    if (!std::isfinite(x))
-        return x;
+    if (!std::isfinite(x)) return x;
     double scale = 1.0;
     for (int k = 0; k < n; ++k)
         scale *= 10.0;
     const double p = x * scale;
-    if (!std::isfinite(p))
-        return x;
+    if (!std::isfinite(p)) return x;
     double w = std::trunc(p);
     const double f = std::fabs(p - w);
     const double away = p < 0 ? -1.0 : 1.0;
-    if (f > 0.5 || (f == 0.5 && std::fmod(w, 2.0) != 0.0))
-        w += away;
+    if (f > 0.5 || (f == 0.5 && std::fmod(w, 2.0) != 0.0)) w += away;
     return w / scale;
 }
 
 std::string numberToText(double x) {
-    if (!std::isfinite(x))
-        return {};
-    if (x == 0.0)
-        return "0";
+    if (!std::isfinite(x)) return {};
+    if (x == 0.0) return "0";
 
     // 15 significant digits, correctly rounded and independent of the C locale.
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    if (ec != std::errc())
-        return {};
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return {};
     const std::string_view s(buf, static_cast<std::size_t>(end - buf));
     const bool negative = s.front() == '-';
     const std::size_t ePos = s.find('e');
     std::string digits;
     for (char c : s.substr(0, ePos))
-        if (c >= '0' && c <= '9')
-            digits += c;
+        if (c >= '0' && c <= '9') digits += c;
     const int exponent = std::atoi(std::string(s.substr(ePos + 1)).c_str());
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -142,8 +129,7 @@ std::string numberToText(double x) {
         out += 'E';
         out += exponent < 0 ? '-' : '+';
         const int a = exponent < 0 ? -exponent : exponent;
-        if (a < 10)
-            out += '0';
+        if (a < 10) out += '0';
         out += std::to_string(a);
     }
     return out;

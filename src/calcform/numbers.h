@@ -23,6 +23,8 @@ std::string numberToText(double x);
 
 // Division that refuses a zero divisor, so that a formula never carries an infinity
 // through to a finite-looking result.
-inline double divide(double a, double b) { return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b; }
+inline double divide(double a, double b) {
+    return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b;
+}
 
 } // namespace kv

@@ -19,8 +19,7 @@ void setupApplication() {
 
     // The same look on every desktop: the palette roles below are the system colours
     // the windows are described in.
-    if (QStyle* fusion = QStyleFactory::create("Fusion"))
-        QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     QApplication::setWindowIcon(programIcon());
     QFont font(face::PGothic);
     font.setPointSizeF(9);
@@ -33,8 +32,7 @@ QFont qtFont(const Font& font, const QFont& fallback) {
         f.setFamily(QString::fromUtf8(font.family));
         f.setStyleHint(QFont::AnyStyle);
     }
-    if (font.points > 0)
-        f.setPointSizeF(font.points);
+    if (font.points > 0) f.setPointSizeF(font.points);
     f.setBold(font.bold);
     return f;
 }
@@ -42,12 +40,12 @@ QFont qtFont(const Font& font, const QFont& fallback) {
 QColor qtColour(VbColour colour, const QPalette& palette) {
     if (colour & 0x80000000u) {
         switch (colour & 0xFFu) {
-        case 0x04: return palette.color(QPalette::Button);   // menu
-        case 0x05: return palette.color(QPalette::Base);     // window
-        case 0x0F: return palette.color(QPalette::Button);   // button face
-        case 0x10: return palette.color(QPalette::Dark);     // button shadow
+        case 0x04: return palette.color(QPalette::Button); // menu
+        case 0x05: return palette.color(QPalette::Base);   // window
+        case 0x0F: return palette.color(QPalette::Button); // button face
+        case 0x10: return palette.color(QPalette::Dark);   // button shadow
         case 0x12: return palette.color(QPalette::ButtonText);
-        case 0x15: return palette.color(QPalette::Shadow);   // 3-D dark shadow
+        case 0x15: return palette.color(QPalette::Shadow); // 3-D dark shadow
         case 0x17: return palette.color(QPalette::ToolTipText);
         case 0x18: return palette.color(QPalette::ToolTipBase); // info background
         default: return palette.color(QPalette::Window);
@@ -64,8 +62,7 @@ QIcon programIcon() {
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+    if (!screen) return;
     window->adjustSize();
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));

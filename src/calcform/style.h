@@ -13,7 +13,9 @@ class QPalette;
 namespace kv {
 
 // 15 twips to a device-independent pixel.
-constexpr int px(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+constexpr int px(int twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
 
 // Font substitutions for the Japanese faces, the program icon and the style every
 // window expects. Called once, before the first window, by the program and by tests.

@@ -27,7 +27,8 @@ RuleLine::RuleLine(const Control& line, QWidget* parent)
 
 void RuleLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(QRect(from_, to_).normalized().adjusted(0, 0, thickness_ - 1, thickness_ - 1), colour_);
+    p.fillRect(QRect(from_, to_).normalized().adjusted(0, 0, thickness_ - 1, thickness_ - 1),
+               colour_);
 }
 
 void CaptionButton::paintEvent(QPaintEvent* event) {
@@ -42,7 +43,8 @@ void CaptionButton::paintEvent(QPaintEvent* event) {
     option.text.clear();
     QStylePainter p(this);
     p.drawControl(QStyle::CE_PushButton, option);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Font G9 = Gothic9;
 
+// clang-format off
 const FormSpec kForm{
     .name = "frmAaDO2",
     .caption = "A-aDO2",
@@ -31,13 +32,14 @@ const FormSpec kForm{
             {.kind = Kind::Label, .name = "Label1(3)", .text = "A-aDO2", .left = 240, .top = 2400, .width = 735, .height = 255, .buddy = "Text4"},
             {.kind = Kind::Result, .name = "Text4", .left = 960, .top = 2400, .width = 735, .height = 270},
             {.kind = Kind::Label, .name = "Label1(6)", .text = "mmHg", .left = 1680, .top = 2520, .width = 495, .height = 255, .font = G9},
-            {.kind = Kind::Result, .name = "Text6", .left = 2280, .top = 2400, .width = 855, .height = 270, .font = G9},
+            {.kind = Kind::Result, .name = "Text6", .left = 2280, .top = 2400, .width = 855, .height = 270, .font = G9, .accessibleName = "A-aDO2 判定"},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "R.I.", .left = 480, .top = 2880, .width = 495, .height = 255, .buddy = "Text5"},
             {.kind = Kind::Result, .name = "Text5", .left = 960, .top = 2880, .width = 735, .height = 270},
-            {.kind = Kind::Result, .name = "Text7", .left = 2280, .top = 2880, .width = 855, .height = 270, .font = G9},
+            {.kind = Kind::Result, .name = "Text7", .left = 2280, .top = 2880, .width = 855, .height = 270, .font = G9, .accessibleName = "R.I. 判定"},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
 };
+// clang-format on
 
 const char* bandText(AaDO2Band b) {
     switch (b) {
@@ -72,8 +74,7 @@ public:
 
 private:
     void calculate() {
-        if (!guard({"Text3", "Text2", "Text1"}, "Text1"))
-            return;
+        if (!guard({"Text3", "Text2", "Text1"}, "Text1")) return;
         double paO2 = 0, paCO2 = 0, fiO2 = 0;
         if (!readNumbers({{"Text1", &paO2}, {"Text2", &paCO2}, {"Text3", &fiO2}},
                          {"Text4", "Text5", "Text6", "Text7"}))
@@ -95,6 +96,8 @@ private:
 
 } // namespace
 
-CalcForm* createAaDO2() { return new frmAaDO2; }
+CalcForm* createAaDO2() {
+    return new frmAaDO2;
+}
 
 } // namespace kv::respiratory

@@ -21,6 +21,7 @@ using namespace kv;
 
 namespace {
 
+// clang-format off
 const QStringList kHostile = {
     "", " ", "0", "-0", "1", "-1", "0.0000001", "1e-320", "1e308", "-1e308", "1e309",
     "9999999999999999999999", "1,000", "１２", "－３．５", "1.2.3", "..", ".", "-", "+", "e5", "1e",
@@ -28,6 +29,7 @@ const QStringList kHostile = {
     "💉", QString(QChar(0xFFFF)), QString(300, '9'), "%s%n", "' OR 1=1 --", "自発的に",
     "μg/kg/min", "mg/kg/hr", "覚醒している",
 };
+// clang-format on
 
 QString randomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> pick(0, 3);
@@ -46,10 +48,10 @@ QString randomText(std::mt19937& rng) {
 
 // The result boxes and labels must never show a non-number.
 void checkNoNonNumbers(CalcForm* w, const QString& window) {
-    static const QRegularExpression bad("\\b(inf|nan)\\b|infinity", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad("\\b(inf|nan)\\b|infinity",
+                                        QRegularExpression::CaseInsensitiveOption);
     for (const Control& c : w->spec().controls) {
-        if (c.kind != Kind::Result && c.kind != Kind::Label)
-            continue;
+        if (c.kind != Kind::Result && c.kind != Kind::Label) continue;
         const QString text = w->text(c.name);
         QVERIFY2(!bad.match(text).hasMatch(), qPrintable(window + " " + c.name + " shows " + text));
     }
@@ -66,8 +68,7 @@ private slots:
     void everyWindow_data() {
         QTest::addColumn<QString>("window");
         for (const app::MenuEntry& e : app::menuEntries())
-            if (e.create)
-                QTest::newRow(e.window) << QString(e.window);
+            if (e.create) QTest::newRow(e.window) << QString(e.window);
     }
 
     void everyWindow() {
@@ -98,24 +99,20 @@ private slots:
                 if (c.kind == Kind::Input || c.kind == Kind::Choice)
                     actions.push_back([&w, name = c.name] {
                         QWidget* t = w->control(name);
-                        if (auto* cb = qobject_cast<QComboBox*>(t))
-                            t = cb->lineEdit();
+                        if (auto* cb = qobject_cast<QComboBox*>(t)) t = cb->lineEdit();
                         t->setFocus();
                         QTest::keyClick(t, Qt::Key_Return);
                     });
             }
             for (QAction* a : w->findChildren<QAction*>())
-                if (!a->menu() && !a->isSeparator())
-                    actions.push_back([a] { a->trigger(); });
+                if (!a->menu() && !a->isSeparator()) actions.push_back([a] { a->trigger(); });
 
             std::uniform_int_distribution<std::size_t> which(0, actions.size() - 1);
             for (int k = 0; k < 6 && w; ++k) {
                 actions[which(rng)]();
                 QCoreApplication::processEvents();
-                if (w)
-                    checkNoNonNumbers(w, window);
-                if (QTest::currentTestFailed())
-                    return;
+                if (w) checkNoNonNumbers(w, window);
+                if (QTest::currentTestFailed()) return;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -24,6 +24,7 @@ using namespace kv::app;
 namespace {
 
 // The caption each calculator window shows in its title bar.
+// clang-format off
 const QHash<QString, QString> kWindowCaptions = {
     {"frmAaDO2", "A-aDO2"}, {"frmLungCompliance", "肺コンプライアンス"}, {"frmHJ", "呼吸困難の程度"},
     {"frmO2", "酸素濃度"}, {"frmBombe", "ボンベ使用可能時間"}, {"frmEcho", "Echo"},
@@ -42,11 +43,11 @@ const QHash<QString, QString> kWindowCaptions = {
     {"frmCRF", "腎不全の食事療法"}, {"frmDayCalc", "日数の計算"}, {"frmAge", "年齢計算"},
     {"frmDate", "和暦・西暦変換"}, {"frmPressure", "圧力表示換算"}, {"frmFrench", "フレンチ，ゲージサイズ"},
 };
+// clang-format on
 
 QAction* action(QWidget* w, const char* name) {
     auto* a = w->findChild<QAction*>(name);
-    if (!a)
-        qFatal("no menu entry %s", name);
+    if (!a) qFatal("no menu entry %s", name);
     return a;
 }
 
@@ -60,8 +61,7 @@ class tst_shell : public QObject {
     CalcForm* openFromMenu(const char* entry) {
         action(menu, entry)->trigger();
         auto* w = qobject_cast<CalcForm*>(menu->openWindow());
-        if (w)
-            w->activateWindow();
+        if (w) w->activateWindow();
         return w;
     }
 
@@ -74,8 +74,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(menu));
     }
     void cleanup() {
-        if (QWidget* w = menu ? menu->openWindow() : nullptr)
-            delete w;
+        if (QWidget* w = menu ? menu->openWindow() : nullptr) delete w;
         delete menu.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -101,13 +100,15 @@ private slots:
         QStringList topCaptions;
         for (QAction* a : tops)
             topCaptions << a->text();
-        QCOMPARE(topCaptions, QStringList({"呼吸", "循環", "神経", "薬剤・輸血", "腎・電解質", "代謝", "その他"}));
+        QCOMPARE(topCaptions, QStringList({"呼吸", "循環", "神経", "薬剤・輸血", "腎・電解質",
+                                           "代謝", "その他"}));
 
         int calculators = 0;
         for (QAction* top : tops) {
             for (QAction* a : top->menu()->actions()) {
                 QVERIFY2(!a->text().contains(u'&'), qPrintable(a->text())); // no access keys
-                if (!a->isSeparator() && a->objectName() != "mnuEnd" && a->objectName() != "mnuInformation")
+                if (!a->isSeparator() && a->objectName() != "mnuEnd" &&
+                    a->objectName() != "mnuInformation")
                     ++calculators;
             }
         }
@@ -116,8 +117,9 @@ private slots:
         QStringList other;
         for (QAction* a : action(menu, "mnuETC")->menu()->actions())
             other << (a->isSeparator() ? QString("-") : a->text());
-        QCOMPARE(other, QStringList({"日数の計算", "年齢の計算", "和暦・西暦変換", "圧力表示変換",
-                                     "フレンチ・ゲージサイズ変換", "-", "終了", "-", "Korvandaについて"}));
+        QCOMPARE(other,
+                 QStringList({"日数の計算", "年齢の計算", "和暦・西暦変換", "圧力表示変換",
+                              "フレンチ・ゲージサイズ変換", "-", "終了", "-", "Korvandaについて"}));
         QCOMPARE(action(menu, "mnuEnd")->shortcut(), QKeySequence("Ctrl+Q"));
         QCOMPARE(action(menu, "mnuHDSR")->text(), QString("ＨＤＳ－Ｒ"));
         QCOMPARE(action(menu, "menuCa")->text(), QString("カルシウム濃度の補正"));
@@ -126,8 +128,7 @@ private slots:
 
     void everyBuiltWindowByItsName() {
         for (const MenuEntry& e : menuEntries()) {
-            if (!e.window)
-                continue;
+            if (!e.window) continue;
             QCOMPARE(action(menu, e.name)->isEnabled(), e.create != nullptr);
             if (!e.create) {
                 QVERIFY(!createWindow(e.window)); // never a placeholder
@@ -140,6 +141,12 @@ private slots:
             QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(!w->windowIcon().isNull());
+            // A screen reader names every box after its caption, never "edit".
+            for (const Control& c : w->spec().controls)
+                if (c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice)
+                    QVERIFY2(
+                        !w->control(c.name)->accessibleName().isEmpty(),
+                        qPrintable(QString("%1 %2 has no accessible name").arg(e.window, c.name)));
         }
         QVERIFY(!createWindow("frmNoSuchWindow"));
     }
@@ -211,11 +218,14 @@ private slots:
         QCOMPARE(about->objectName(), QString("frmAbout"));
         QCOMPARE(about->windowTitle(), QString("ﾊﾞｰｼﾞｮﾝ情報"));
         QCOMPARE(about->size(), QSize(382, 176));
-        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(about->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QString("Korvanda"));
         QVERIFY(about->findChild<QLabel*>("lblTitle")->font().bold());
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 4.0"));
-        QVERIFY(about->findChild<QLabel*>("lblDescription")->text().startsWith("バグが必ずあると思いますので，"));
+        QVERIFY(about->findChild<QLabel*>("lblDescription")
+                    ->text()
+                    .startsWith("バグが必ずあると思いますので，"));
         QVERIFY(!about->findChild<QLabel*>("picIcon")->pixmap().isNull());
         QCOMPARE(about->findChild<QPushButton*>("cmdOK")->text(), QString("Back To Menu"));
     }

@@ -76,7 +76,8 @@ private slots:
         SingleInstance guard("x11-:9");
         QVERIFY(guard.acquire());
         const QFile::Permissions p = QFileInfo(guard.lockPath()).permissions();
-        QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
+        QVERIFY(
+            !(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
     }
 };
 

@@ -21,6 +21,7 @@ constexpr VbColour Warning = 0x008080FF;
 
 // Quotient = A / B, shown to 2 decimals, on the warning colour above 10; the choice
 // box's selection moves the focus on to B.
+// clang-format off
 const FormSpec kWithCancel{
     .name = "frmFixture",
     .caption = "Fixture",
@@ -39,9 +40,11 @@ const FormSpec kWithCancel{
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2000, .top = 1000, .width = 900, .height = 375, .flags = Cancel},
             {.kind = Kind::Result, .name = "Text3", .left = 0, .top = 1500, .width = 900, .height = 270},
             {.kind = Kind::Result, .name = "Text4", .left = 1000, .top = 1500, .width = 900, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(2)", .text = "mmHg/min", .left = 2700, .top = 1500, .width = 300, .height = 255},
         },
     .enterChain = {"Text1", "Combo1", "Text2", "Command1"},
 };
+// clang-format on
 
 FormSpec withoutCancel() {
     FormSpec s = kWithCancel;
@@ -70,11 +73,9 @@ public:
 
 private:
     void calculate() {
-        if (!guard({"Text1", "Text2"}, "Text1"))
-            return;
+        if (!guard({"Text1", "Text2"}, "Text1")) return;
         double a = 0, b = 0;
-        if (!readNumbers({{"Text1", &a}, {"Text2", &b}}, {"Text3", "Text4"}))
-            return;
+        if (!readNumbers({{"Text1", &a}, {"Text2", &b}}, {"Text3", "Text4"})) return;
         const double q = divide(a, b);
         writeNumber("Text3", q, 2);
         writeNumber("Text4", a * 2, 0);
@@ -88,12 +89,13 @@ private:
 
 QString focused(QWidget* w) {
     QWidget* f = w->focusWidget();
-    if (f && qobject_cast<QComboBox*>(f->parentWidget()))
-        f = f->parentWidget();
+    if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
     return f ? f->objectName() : QString();
 }
 
-QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
+QColor base(QWidget* w) {
+    return w->palette().color(QPalette::Base);
+}
 
 } // namespace
 
@@ -113,9 +115,7 @@ class tst_calcform : public QObject {
 private slots:
     void initTestCase() { setupApplication(); }
     void init() { open(kWithCancel); }
-    void cleanup() {
-        delete w.data();
-    }
+    void cleanup() { delete w.data(); }
 
     void windowFromTable() {
         QCOMPARE(w->objectName(), QString("frmFixture"));
@@ -134,6 +134,15 @@ private slots:
         QVERIFY(w->button("Command1")->autoDefault());
         QCOMPARE(w->choice("Combo1")->currentIndex(), -1);
         QCOMPARE(w->choice("Combo1")->count(), 3);
+    }
+
+    void oneLineCaptionsKeepEveryLetter() {
+        // Wider than its box and standing at the window's right edge: it grows to the
+        // left rather than losing letters.
+        QLabel* l = w->label("Label1(2)");
+        QVERIFY(l->width() > px(300));
+        QVERIFY(l->width() > l->fontMetrics().horizontalAdvance(l->text()));
+        QVERIFY(l->geometry().right() < w->findChild<QWidget*>("client")->width());
     }
 
     void fontsAreTheIpaFaces() {
@@ -200,6 +209,9 @@ private slots:
         QCOMPARE(activated.count(), 0);
         QCOMPARE(focused(w), QString("Combo1"));
         QCOMPARE(w->choice("Combo1")->count(), 3);
+        // Leaving the box with a typed item's text is still no pick.
+        QTest::keyClick(w->choice("Combo1")->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(activated.count(), 0);
     }
 
     void resetEmptiesChoiceAndSelection() {
@@ -228,11 +240,21 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("badBox");
-        QTest::newRow("group comma") << "1,000" << "2" << "Text1";
-        QTest::newRow("letter in the second box") << "30" << "2x" << "Text2";
-        QTest::newRow("spaces only") << "30" << "   " << "Text2";
-        QTest::newRow("currency sign") << "¥30" << "2" << "Text1";
-        QTest::newRow("beyond the double range") << "1e999" << "2" << "Text1";
+        QTest::newRow("group comma") << "1,000"
+                                     << "2"
+                                     << "Text1";
+        QTest::newRow("letter in the second box") << "30"
+                                                  << "2x"
+                                                  << "Text2";
+        QTest::newRow("spaces only") << "30"
+                                     << "   "
+                                     << "Text2";
+        QTest::newRow("currency sign") << "¥30"
+                                       << "2"
+                                       << "Text1";
+        QTest::newRow("beyond the double range") << "1e999"
+                                                 << "2"
+                                                 << "Text1";
     }
     void unreadableInput() {
         QFETCH(QString, a);

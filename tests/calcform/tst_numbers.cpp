@@ -59,8 +59,7 @@ private slots:
         QFETCH(double, value);
         const auto v = parseNumber(text.toStdString());
         QCOMPARE(v.has_value(), ok);
-        if (ok)
-            QCOMPARE(*v, value);
+        if (ok) QCOMPARE(*v, value);
     }
 
     void round_data() {
@@ -115,7 +114,8 @@ private slots:
         QTest::newRow("rounding carries into the exponent") << 999999999999999.9 << "1E+15";
         QTest::newRow("negative scientific") << -1.5e-7 << "-1.5E-07";
         QTest::newRow("three exponent digits") << 1e-300 << "1E-300";
-        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << "1.79769313486232E+308";
         QTest::newRow("NaN has no text") << std::numeric_limits<double>::quiet_NaN() << "";
         QTest::newRow("infinity has no text") << std::numeric_limits<double>::infinity() << "";
     }

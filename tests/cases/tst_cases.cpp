@@ -15,6 +15,8 @@
 //     expect focus Command2      the control holding the focus
 //     expect Text9 colour &H8080FF&   a background colour (`normal`: its usual one)
 //     expect Combo2 items a | b  a choice box's list
+//     expect mnuX items a | - | b   a menu's entries in order ("-" a separator);
+//                                `menuBar items` the window's own menu bar
 //     expect Text2 selected      the box's whole text is selected
 //     expect closed              the window has gone back to the menu (`open`: it has not)
 //
@@ -34,6 +36,8 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -55,8 +59,7 @@ QString g_window;
 QList<Case> g_cases;
 
 QString unquote(QString v) {
-    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
-        return v.mid(1, v.size() - 2);
+    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"')) return v.mid(1, v.size() - 2);
     return v;
 }
 
@@ -70,8 +73,7 @@ bool load(const QString& path, QString* error) {
     for (const QString& raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
         ++n;
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (line.startsWith(QLatin1String("window "))) {
             g_window = line.mid(7).trimmed();
         } else if (line.startsWith(QLatin1String("case "))) {
@@ -104,8 +106,7 @@ QString focusName(QWidget* window) {
 void typeText(QWidget* edit, const QString& text) {
     QString pending;
     auto commit = [&] {
-        if (pending.isEmpty())
-            return;
+        if (pending.isEmpty()) return;
         QInputMethodEvent ev;
         ev.setCommitString(pending);
         QCoreApplication::sendEvent(edit, &ev);
@@ -123,8 +124,7 @@ void typeText(QWidget* edit, const QString& text) {
 }
 
 QWidget* keyTarget(QWidget* w) {
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit())
-        return cb->lineEdit();
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
     return w;
 }
 
@@ -141,11 +141,9 @@ bool parseKey(const QString& name, Qt::Key* key, Qt::KeyboardModifiers* mods) {
         *mods = Qt::ControlModifier;
         k = k.mid(5);
     }
-    if (k == QLatin1String("Backtab"))
-        *mods |= Qt::ShiftModifier;
+    if (k == QLatin1String("Backtab")) *mods |= Qt::ShiftModifier;
     const auto it = keys.constFind(k);
-    if (it == keys.cend())
-        return false;
+    if (it == keys.cend()) return false;
     *key = it.value();
     return true;
 }
@@ -176,21 +174,19 @@ private slots:
         for (const Step& s : c.steps) {
             const QString where = QString("%1:%2: %3").arg(g_file).arg(s.line).arg(s.text);
             runStep(window, s.text, where);
-            if (QTest::currentTestFailed())
-                break;
+            if (QTest::currentTestFailed()) break;
         }
         if (window && !g_shots.isEmpty())
-            window->grab().save(QString("%1/%2-%3.png").arg(g_shots, g_window).arg(index, 2, 10, QChar(u'0')));
-        if (window)
-            window->close();
+            window->grab().save(
+                QString("%1/%2-%3.png").arg(g_shots, g_window).arg(index, 2, 10, QChar(u'0')));
+        if (window) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
     QWidget* named(kv::CalcForm* w, const QString& name, const QString& where) {
         QWidget* c = w->findChild<QWidget*>(name);
-        if (!c)
-            QTest::qFail(qPrintable(where + ": no control " + name), __FILE__, __LINE__);
+        if (!c) QTest::qFail(qPrintable(where + ": no control " + name), __FILE__, __LINE__);
         return c;
     }
 
@@ -208,8 +204,7 @@ private:
         }
         if (verb == QLatin1String("click")) {
             auto* b = qobject_cast<QAbstractButton*>(named(window, rest, where));
-            if (b)
-                QTest::mouseClick(b, Qt::LeftButton);
+            if (b) QTest::mouseClick(b, Qt::LeftButton);
         } else if (verb == QLatin1String("menu")) {
             QAction* a = window->findChild<QAction*>(rest);
             if (!a)
@@ -220,8 +215,7 @@ private:
             const QString name = rest.section(QLatin1String(" = "), 0, 0);
             const QString item = unquote(rest.section(QLatin1String(" = "), 1));
             auto* cb = qobject_cast<QComboBox*>(named(window, name, where));
-            if (!cb)
-                return;
+            if (!cb) return;
             const int i = cb->findText(item, Qt::MatchExactly);
             if (i < 0) {
                 QTest::qFail(qPrintable(where + ": no item " + item), __FILE__, __LINE__);
@@ -237,8 +231,7 @@ private:
             if (verb == QLatin1String("key")) {
                 target = named(window, rest.section(u' ', 0, 0), where);
                 keyName = rest.section(u' ', 1);
-                if (!target)
-                    return;
+                if (!target) return;
                 target->setFocus();
             }
             Qt::Key key;
@@ -253,8 +246,7 @@ private:
             const QString name = step.section(QLatin1String(" = "), 0, 0);
             const QString value = unquote(step.section(QLatin1String(" = "), 1));
             QWidget* c = named(window, name, where);
-            if (!c)
-                return;
+            if (!c) return;
             c->setFocus();
             QWidget* edit = keyTarget(c);
             if (auto* e = qobject_cast<QLineEdit*>(edit))
@@ -292,8 +284,7 @@ private:
         }
         const QString name = what.section(u' ', 0, 0);
         QWidget* c = named(window, name, where);
-        if (!c)
-            return;
+        if (!c) return;
         const QString rest = what.section(u' ', 1);
         if (rest.startsWith(QLatin1String("= "))) {
             const QString expected = unquote(rest.mid(2));
@@ -304,13 +295,12 @@ private:
             const QString colour = rest.mid(7);
             const QPalette::ColorRole role =
                 qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ? QPalette::Base
-                                                                                 : QPalette::Window;
+                                                                                : QPalette::Window;
             QColor expected;
             if (colour == QLatin1String("normal")) {
                 const kv::Control* ctl = nullptr;
                 for (const kv::Control& k : window->spec().controls)
-                    if (name == QString::fromUtf8(k.name))
-                        ctl = &k;
+                    if (name == QString::fromUtf8(k.name)) ctl = &k;
                 kv::VbColour v = ctl->back;
                 if (v == kv::NoColour)
                     v = ctl->kind == kv::Kind::Result ? kv::InfoBackground : 0x80000005;
@@ -323,7 +313,8 @@ private:
             }
             const QColor actual = c->palette().color(role);
             if (actual != expected)
-                QTest::qFail(qPrintable(where + ": colour is " + actual.name()), __FILE__, __LINE__);
+                QTest::qFail(qPrintable(where + ": colour is " + actual.name()), __FILE__,
+                             __LINE__);
         } else if (rest == QLatin1String("selected")) {
             auto* e = qobject_cast<QLineEdit*>(keyTarget(c));
             if (!e || e->text().isEmpty() || e->selectedText() != e->text())
@@ -333,6 +324,10 @@ private:
             QStringList actual;
             for (int i = 0; cb && i < cb->count(); ++i)
                 actual << cb->itemText(i);
+            // A menu or the window's menu bar lists its entries, a separator as "-".
+            if (!cb && (qobject_cast<QMenu*>(c) || qobject_cast<QMenuBar*>(c)))
+                for (const QAction* a : c->actions())
+                    actual << (a->isSeparator() ? QStringLiteral("-") : a->text());
             QStringList expected;
             for (const QString& item : rest.mid(5).split(u'|', Qt::SkipEmptyParts))
                 expected << unquote(item.trimmed());
@@ -359,7 +354,8 @@ int main(int argc, char** argv) {
     }
     g_file = *file;
     args.erase(file);
-    if (const auto shots = args.indexOf(QStringLiteral("--shots")); shots > 0 && shots + 1 < args.size()) {
+    if (const auto shots = args.indexOf(QStringLiteral("--shots"));
+        shots > 0 && shots + 1 < args.size()) {
         g_shots = args[shots + 1];
         args.remove(shots, 2);
     }
