@@ -1,5 +1,9 @@
 #include "menutable.h"
 
+#include "circulation/swanganz.h"
+#include "neuro/gcs.h"
+#include "neuro/jcs.h"
+#include "renal/aniongap.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -28,7 +32,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", nullptr},
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
-    {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", nullptr},
+    {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
@@ -36,8 +40,8 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
     {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
 
-    {"mnuCNS", "mnuGCS", "GCS", "frmGCS", nullptr},
-    {"mnuCNS", "mnuJCS", "JCS", "frmJCS", nullptr},
+    {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
+    {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},
     {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", nullptr},
 
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", nullptr},
@@ -48,7 +52,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", nullptr},
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},
-    {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", nullptr},
+    {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
     {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
     {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},

@@ -1,0 +1,124 @@
+#include "swanganz.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::circulation {
+
+namespace {
+
+constexpr Align R = Align::Right;
+
+// clang-format off
+const FormSpec kForm{
+    .name = "frmSwanGantz",
+    .caption = "SwanGantzの計算",
+    .width = 2865,
+    .height = 2985,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1", .text = "Ht", .left = 240, .top = 0, .width = 255, .height = 255, .align = R, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 600, .top = 0, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label14", .text = "cm", .left = 1200, .top = 120, .width = 375, .height = 255},
+            {.kind = Kind::Label, .name = "Label2", .text = "Wt", .left = 1560, .top = 0, .width = 255, .height = 255, .align = R, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1920, .top = 0, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label15", .text = "kg", .left = 2520, .top = 120, .width = 255, .height = 255},
+            {.kind = Kind::Label, .name = "Label3", .text = "CO", .left = 240, .top = 360, .width = 255, .height = 255, .align = R, .buddy = "Text3"},
+            {.kind = Kind::Input, .name = "Text3", .left = 600, .top = 360, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label16", .text = "l/m", .left = 1200, .top = 480, .width = 375, .height = 255},
+            {.kind = Kind::Label, .name = "Label4", .text = "HR", .left = 1560, .top = 360, .width = 255, .height = 255, .align = R, .buddy = "Text4"},
+            {.kind = Kind::Input, .name = "Text4", .left = 1920, .top = 360, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label17", .text = "bpm", .left = 2520, .top = 480, .width = 375, .height = 255},
+            {.kind = Kind::Label, .name = "Label7", .text = "PCWP", .left = 0, .top = 720, .width = 495, .height = 255, .align = R, .buddy = "Text5"},
+            {.kind = Kind::Input, .name = "Text5", .left = 600, .top = 720, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label8", .text = "MPAP", .left = 1320, .top = 720, .width = 495, .height = 255, .align = R, .buddy = "Text6"},
+            {.kind = Kind::Input, .name = "Text6", .left = 1920, .top = 720, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label18(0)", .text = "mmHg", .left = 2400, .top = 840, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label6", .text = "RAP", .left = 120, .top = 1080, .width = 375, .height = 255, .align = R, .buddy = "Text7"},
+            {.kind = Kind::Input, .name = "Text7", .left = 600, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label5", .text = "MAP", .left = 1320, .top = 1080, .width = 495, .height = 255, .align = R, .buddy = "Text8"},
+            {.kind = Kind::Input, .name = "Text8", .left = 1920, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label18(1)", .text = "mmHg", .left = 2400, .top = 1200, .width = 495, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 855, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1440, .width = 735, .height = 375},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1440, .width = 855, .height = 495, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label9", .text = "CI", .left = 120, .top = 1920, .width = 375, .height = 255, .align = R, .buddy = "Text9"},
+            {.kind = Kind::Result, .name = "Text9", .left = 600, .top = 1920, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label10", .text = "SVR", .left = 120, .top = 2280, .width = 375, .height = 255, .align = R, .buddy = "Text10"},
+            {.kind = Kind::Result, .name = "Text10", .left = 600, .top = 2280, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label11", .text = "PVR", .left = 1560, .top = 2280, .width = 375, .height = 255, .align = R, .buddy = "Text11"},
+            {.kind = Kind::Result, .name = "Text11", .left = 2040, .top = 2280, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label12", .text = "LVSWI", .left = 0, .top = 2640, .width = 495, .height = 255, .align = R, .buddy = "Text12"},
+            {.kind = Kind::Result, .name = "Text12", .left = 600, .top = 2640, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label13", .text = "RVSWI", .left = 1320, .top = 2640, .width = 615, .height = 255, .align = R, .buddy = "Text13"},
+            {.kind = Kind::Result, .name = "Text13", .left = 2040, .top = 2640, .width = 735, .height = 270},
+        },
+    .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
+                   "Command1"},
+};
+// clang-format on
+
+// Light red: the one verdict this window gives.
+constexpr VbColour kWarning = 0x008080FF;
+
+struct Shown {
+    Index index;
+    const char* box;
+};
+// clang-format off
+constexpr Shown kShown[] = {
+    {Index::CI, "Text9"},     {Index::SVR, "Text10"},   {Index::PVR, "Text11"},
+    {Index::LVSWI, "Text12"}, {Index::RVSWI, "Text13"},
+};
+// clang-format on
+
+class frmSwanGantz : public CalcForm {
+public:
+    frmSwanGantz() : CalcForm(kForm) {
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        if (!guard({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+                   "Text1"))
+            return;
+        CatheterReadings r{};
+        if (!readNumbers({{"Text1", &r.height},
+                          {"Text2", &r.weight},
+                          {"Text3", &r.cardiacOutput},
+                          {"Text4", &r.heartRate},
+                          {"Text5", &r.pcwp},
+                          {"Text6", &r.mpap},
+                          {"Text7", &r.rap},
+                          {"Text8", &r.map}},
+                         {"Text9", "Text10", "Text11", "Text12", "Text13"}))
+            return;
+        const Haemodynamics h = haemodynamics(r);
+        for (const Shown& s : kShown) {
+            const double value = h[s.index];
+            const std::optional<RangeBand> band = rangeBand(s.index, value);
+            if (band && *band != RangeBand::Within)
+                setBackground(s.box, kWarning);
+            else
+                restoreBackground(s.box);
+            writeNumber(s.box, value, 1);
+        }
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
+               "Text10", "Text11", "Text12", "Text13"});
+        focus("Text1");
+    }
+};
+
+} // namespace
+
+CalcForm* createSwanGantz() {
+    return new frmSwanGantz;
+}
+
+} // namespace kv::circulation

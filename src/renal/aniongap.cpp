@@ -1,0 +1,228 @@
+#include "aniongap.h"
+
+#include <cmath>
+#include <span>
+
+namespace kv::renal {
+
+namespace {
+
+// One condition on a value. The tables below are read top to bottom and the first row
+// whose conditions all hold decides; a NaN meets no condition but Any.
+struct Test {
+    enum Op { Any, Below, AtMost, Above, AtLeast, Within, Between } op = Any;
+    double a = 0, b = 0;
+
+    constexpr bool operator()(double x) const {
+        switch (op) {
+        case Any: return true;
+        case Below: return x < a;
+        case AtMost: return x <= a;
+        case Above: return x > a;
+        case AtLeast: return x >= a;
+        case Within: return a <= x && x <= b;
+        case Between: return a < x && x < b;
+        }
+        return false;
+    }
+};
+
+constexpr Test any{};
+constexpr Test below(double v) {
+    return {Test::Below, v};
+}
+constexpr Test atMost(double v) {
+    return {Test::AtMost, v};
+}
+constexpr Test above(double v) {
+    return {Test::Above, v};
+}
+constexpr Test atLeast(double v) {
+    return {Test::AtLeast, v};
+}
+constexpr Test within(double lo, double hi) {
+    return {Test::Within, lo, hi};
+}
+constexpr Test between(double lo, double hi) {
+    return {Test::Between, lo, hi};
+}
+
+struct DisorderRow {
+    Test pH, hco3, paCO2;
+    Disorder disorder;
+};
+
+// Metabolic acidosis is tested before respiratory acidosis, so a low bicarbonate
+// names the disorder even with a high PaCO2.
+// clang-format off
+constexpr DisorderRow kDisorders[] = {
+    {below(7.37), below(22), any, Disorder::MetabolicAcidosis},
+    {below(7.37), atLeast(22), above(43), Disorder::RespiratoryAcidosis},
+    {below(7.37), atLeast(22), atMost(43), Disorder::None},
+    {within(7.37, 7.43), any, any, Disorder::Undetermined},
+    {above(7.43), above(26), any, Disorder::MetabolicAlkalosis},
+    {above(7.43), atMost(26), below(37), Disorder::RespiratoryAlkalosis},
+    {above(7.43), atMost(26), atLeast(37), Disorder::None},
+};
+// clang-format on
+
+// A normal pH with bicarbonate and PaCO2 off in opposite senses hides two disorders.
+struct NormalPHRow {
+    Test hco3, paCO2;
+    bool review;
+    Causes causes;
+};
+// clang-format off
+constexpr NormalPHRow kNormalPH[] = {
+    {below(22), below(37), true, Causes::HiddenAcidosisWithAlkalosis},
+    {above(26), above(43), true, Causes::HiddenAlkalosisWithAcidosis},
+    {any, any, false, Causes::NormalRange},
+};
+// clang-format on
+
+struct ValueRow {
+    Test value;
+    Causes causes;
+};
+// The non-gap list runs to 15, one above the top of the normal anion gap.
+// clang-format off
+constexpr ValueRow kAcidosisByGap[] = {
+    {atMost(15), Causes::NonGapAcidosis},
+    {above(15), Causes::GapAcidosis},
+};
+// clang-format on
+// An unmeasured urinary chloride reads as 0 and so names no list.
+// clang-format off
+constexpr ValueRow kAlkalosisByUrinaryCl[] = {
+    {between(0, 10), Causes::ChlorideResponsive},
+    {atLeast(20), Causes::ChlorideResistant},
+};
+// clang-format on
+
+// A bound of the expected compensation held at the edge of what the body reaches.
+struct Limit {
+    enum { Unlimited, Floor, Ceiling } kind = Unlimited;
+    double value = 0;
+
+    double apply(double x) const {
+        if (kind == Floor && x < value) return value;
+        if (kind == Ceiling && x > value) return value;
+        return x;
+    }
+};
+constexpr Limit unlimited{};
+constexpr Limit floorAt(double v) {
+    return {Limit::Floor, v};
+}
+constexpr Limit ceilingAt(double v) {
+    return {Limit::Ceiling, v};
+}
+
+// Expected PaCO2 = 40 − factor × (24 − HCO3), for each bound.
+struct PaCO2Rule {
+    Disorder disorder;
+    double lowFactor;
+    Limit lowLimit;
+    double highFactor;
+    Limit highLimit;
+};
+// clang-format off
+constexpr PaCO2Rule kExpectedPaCO2[] = {
+    {Disorder::MetabolicAcidosis, 1.3, floorAt(15), 1, floorAt(15)},
+    {Disorder::MetabolicAlkalosis, 1, unlimited, 1.3, ceilingAt(60)},
+};
+// clang-format on
+
+// Expected HCO3 = 24 − factor × (40 − PaCO2).
+struct HCO3Rule {
+    Disorder disorder;
+    Course course;
+    double factor;
+    Limit limit;
+};
+// clang-format off
+constexpr HCO3Rule kExpectedHCO3[] = {
+    {Disorder::RespiratoryAcidosis, Course::Acute, 0.1, ceilingAt(30)},
+    {Disorder::RespiratoryAcidosis, Course::Chronic, 0.4, ceilingAt(42)},
+    {Disorder::RespiratoryAlkalosis, Course::Acute, 0.2, floorAt(18)},
+    {Disorder::RespiratoryAlkalosis, Course::Chronic, 0.5, floorAt(12)},
+};
+// clang-format on
+
+Causes causesBy(std::span<const ValueRow> table, double value) {
+    for (const ValueRow& r : table)
+        if (r.value(value)) return r.causes;
+    return Causes::None;
+}
+
+std::optional<Level> level(double x, double lowBelow, double normalUpTo) {
+    if (!std::isfinite(x)) return std::nullopt;
+    if (x < lowBelow) return Level::Low;
+    if (x <= normalUpTo) return Level::Normal;
+    return Level::High;
+}
+
+const NormalPHRow& normalPHRow(const BloodGas& g) {
+    for (const NormalPHRow& r : kNormalPH)
+        if (r.hco3(g.hco3) && r.paCO2(g.paCO2)) return r;
+    return kNormalPH[std::size(kNormalPH) - 1];
+}
+
+} // namespace
+
+double anionGap(double na, double cl, double hco3) {
+    return (na - cl) - hco3;
+}
+
+double correctedHCO3(double hco3, double anionGap) {
+    return (hco3 + anionGap) - 12;
+}
+
+std::optional<Level> anionGapLevel(double ag) {
+    return level(ag, 10, 14);
+}
+
+std::optional<Level> correctedHCO3Level(double c) {
+    return level(c, 23, 26);
+}
+
+Disorder primaryDisorder(double pH, double hco3, double paCO2) {
+    for (const DisorderRow& r : kDisorders)
+        if (r.pH(pH) && r.hco3(hco3) && r.paCO2(paCO2)) return r.disorder;
+    return Disorder::None;
+}
+
+Compensation compensation(Disorder d, const BloodGas& g) {
+    if (d == Disorder::Undetermined)
+        return normalPHRow(g).review ? Compensation{Compensation::Review} : Compensation{};
+
+    const double dHCO3 = 24 - g.hco3;
+    for (const PaCO2Rule& r : kExpectedPaCO2) {
+        if (r.disorder != d) continue;
+        const double low = 40 - r.lowFactor * dHCO3;
+        const double high = 40 - r.highFactor * dHCO3;
+        if (!std::isfinite(low) || !std::isfinite(high)) return {};
+        return {Compensation::PaCO2Range, r.lowLimit.apply(low), r.highLimit.apply(high)};
+    }
+
+    const double dCO2 = 40 - g.paCO2;
+    for (const HCO3Rule& r : kExpectedHCO3) {
+        if (r.disorder != d || r.course != g.course) continue;
+        const double e = 24 - r.factor * dCO2;
+        if (!std::isfinite(e)) return {};
+        return {Compensation::HCO3Value, r.limit.apply(e)};
+    }
+    return {};
+}
+
+Causes causes(Disorder d, const BloodGas& g, double ag) {
+    switch (d) {
+    case Disorder::MetabolicAcidosis:
+        return std::isfinite(ag) ? causesBy(kAcidosisByGap, ag) : Causes::None;
+    case Disorder::MetabolicAlkalosis: return causesBy(kAlkalosisByUrinaryCl, g.urinaryCl);
+    case Disorder::Undetermined: return normalPHRow(g).causes;
+    default: return Causes::None;
+    }
+}
+
+} // namespace kv::renal
