@@ -1,6 +1,8 @@
 #include "menutable.h"
 
 #include "circulation/swanganz.h"
+#include "drugs/bolusdose.h"
+#include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
@@ -44,8 +46,8 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},
     {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", nullptr},
 
-    {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", nullptr},
-    {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", nullptr},
+    {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
+    {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},
     {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", nullptr},
     {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", nullptr},
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},

@@ -1,0 +1,106 @@
+#include "bolusdose.h"
+
+#include "drugwindow.h"
+
+namespace kv::drugs {
+
+namespace {
+
+constexpr Font G11 = {face::Gothic, 11.25};
+
+// clang-format off
+const FormSpec kForm{
+    .name = "frmDrug2",
+    .caption = "薬剤静注投与量の計算",
+    .width = 3225,
+    .height = 3300,
+    .font = Gothic9,
+    .controls =
+        {
+            {.kind = Kind::Result, .name = "Text4", .left = 0, .top = 0, .width = 3255, .height = 270, .accessibleName = "薬剤名"},
+            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 240, .width = 3255, .height = 270, .accessibleName = "製剤"},
+            {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .accessibleName = "投与量"},
+            {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 705, .width = 3255, .height = 270, .flags = MultiLine, .accessibleName = "備考"},
+            {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 1200, .top = 1080, .width = 495, .height = 255, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1680, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(9)", .text = "kg", .left = 2640, .top = 1200, .width = 255, .height = 255},
+            {.kind = Kind::Label, .name = "Label1(0)", .text = "体重あたりの投与量", .left = 0, .top = 1560, .width = 1695, .height = 255, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1680, .top = 1560, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label2", .text = "mg/kg", .left = 2640, .top = 1680, .width = 495, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 2040, .width = 1095, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 2040, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2400, .top = 2040, .width = 735, .height = 615, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label1(6)", .text = "全投与量", .left = 240, .top = 2880, .width = 855, .height = 255, .buddy = "Text3"},
+            {.kind = Kind::Result, .name = "Text3", .left = 1080, .top = 2760, .width = 1455, .height = 375, .font = G11},
+            {.kind = Kind::Label, .name = "Label3", .text = "mg", .left = 2640, .top = 2880, .width = 495, .height = 255},
+        },
+    .enterChain = {"Text1", "Text2", "Command1"},
+};
+// clang-format on
+
+struct UnitCaptions {
+    const char* perKg; // Label2
+    const char* total; // Label3
+};
+
+UnitCaptions captions(BolusUnits units) {
+    switch (units) {
+    case BolusUnits::Mass: return {"mg/kg", "mg"};
+    case BolusUnits::Volume: return {"ml/kg", "ml"};
+    }
+    return {"", ""};
+}
+
+class frmDrug2 : public DrugWindow {
+public:
+    frmDrug2() : DrugWindow(kForm) {
+        addDrugMenus(bolusDrugs(), &frmDrug2::choose);
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void showUnits(BolusUnits units) {
+        const UnitCaptions c = captions(units);
+        setText("Label2", QString::fromUtf8(c.perKg));
+        setText("Label3", QString::fromUtf8(c.total));
+    }
+
+    void choose(const BolusDrug& d) {
+        setText("Text4", QString::fromUtf8(d.name));
+        setText("Text5", QString::fromUtf8(d.preparation));
+        setText("Text6", QString::fromUtf8(d.dose));
+        setText("Text7", QString::fromUtf8(d.note));
+        if (d.presetPerKg) {
+            setText("Text2", QString::fromUtf8(d.presetPerKg));
+            showUnits(d.units);
+            return;
+        }
+        clear({"Text1", "Text2", "Text3"});
+        showUnits(d.units);
+        focus("Text1");
+    }
+
+    void calculate() {
+        if (!guard({"Text2", "Text1"}, "Text1")) return;
+        double weight = 0, perKg = 0;
+        if (!readNumbers({{"Text1", &weight}, {"Text2", &perKg}}, {"Text3"})) return;
+        writeNumber("Text3", bolusTotal(weight, perKg), 1);
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
+        showUnits(BolusUnits::Mass);
+        focus("Text1");
+    }
+};
+
+} // namespace
+
+CalcForm* createDrug2() {
+    return new frmDrug2;
+}
+
+} // namespace kv::drugs

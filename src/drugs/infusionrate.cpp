@@ -1,0 +1,101 @@
+#include "infusionrate.h"
+
+#include "calcform/numbers.h"
+
+#include <limits>
+
+namespace kv::drugs {
+
+namespace {
+
+struct UnitText {
+    const char* text;
+    DoseUnit unit;
+};
+
+// In the order Calculate compares them.
+// clang-format off
+constexpr UnitText kUnitTexts[] = {
+    {"μg/kg/min", DoseUnit::MicrogramPerKgPerMinute},
+    {"mg/kg/min", DoseUnit::MilligramPerKgPerMinute},
+    {"μg/kg/hr", DoseUnit::MicrogramPerKgPerHour},
+    {"mg/min", DoseUnit::MilligramPerMinute},
+    {"mg/kg/hr", DoseUnit::MilligramPerKgPerHour},
+    {"mg/hr", DoseUnit::MilligramPerHour},
+    {"mg/kg/日", DoseUnit::PerKgPerDay},
+    {"単位/kg/日", DoseUnit::PerKgPerDay},
+    {"単位/kg/hr", DoseUnit::UnitPerKgPerHour},
+};
+// clang-format on
+
+// menu, entry, caption, name, dose line, preparation, note, dose unit, amount unit.
+// Whether an entry fills the weight box with 0 follows from its dose unit.
+// clang-format off
+constexpr InfusionDrug kDrugs[] = {
+    {DrugGroup::Circulatory, "mnuAder", "アデール", "アデール", "0.5～0.75μg/kg/min", "1V=10mg", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuAlphonard", "アルフォナード", "アルフォナード", "10～30μg/kg/min", "1V=250mg=250ml", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuXylo", "キシロカイン", "キシロカイン", "1～3mg/min", "1A=100mg=5ml,1A=1000mg=10ml", "", "mg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuCor", "コアテック", "コアテック", "0.1～0.4μg/kg/min", "1A=5mg=5ml", "最初に10μg/kgを5分で静注", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuSig", "シグマート", "シグマート", "2～6mg/hr", "1V=12mg", "", "mg/hr", "mg"},
+    {DrugGroup::Circulatory, "mnuSynb", "シンビット", "シンビット", "0.3～0.5mg/kg/hr", "1V=50mg", "初回0.3mg/kgを5分で静注", "mg/kg/hr", "mg"},
+    {DrugGroup::Circulatory, "mnuDA", "ドーパミン", "イノバン", "2～20μg/kg/min", "カコージンＤ200 1B=200mg=200ml", "カコージンＤ600 1B=600mg=200ml", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuDB", "ドブタミン", "ドブトレックス", "2～20μg/kg/min", "1A=100mg=5ml", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuISDN", "ニトロール", "ニトロール", "1.5～8mg/hr", "1A=5mg=10ml,1B=50mg=100ml", "ハーフ 25mg=100ml", "mg/hr", "mg"},
+    {DrugGroup::Circulatory, "mnuNA", "ノルアドレナリン", "ノルアドレナリン", "0.1～0.5μg/kg/min", "1A=1mg=1ml", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuHANP", "ハンプ", "ハンプ", "0.05～0.2μg/kg/min", "1V=1mg", "蒸留水10mlで溶解後5%糖液で希釈", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuProtanol", "プロタノール", "プロタノール", "0.005～0.2μg/kg/min", "1A=0.2mg=1ml", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuPer", "ペルジピン", "ペルジピン", "0.5～6.0μg/kg/min", "1A=2mg=2ml", "1A=10mg=10ml", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuHerb", "ヘルベッサー", "ヘルベッサー", "5～15μg/kg/min", "1V=10mg,250mg", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuBosmin", "ボスミン", "ボスミン", "0.1μg/kg/min", "1A=1mg=1ml", "0.05～0.1mg/kg 静注", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuNTG", "ミリスロール", "ミリスロール", "0.05～5μg/kg/min", "1B=50mg=100ml", "", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuMil", "ミルリーラＫ", "ミルリーラＫ", "0.25～0.75μg/kg/min", "1B=22.5mg=150ml", "最初に50μg/kgを10分で静注", "μg/kg/min", "mg"},
+    {DrugGroup::Circulatory, "mnuMex", "メキシチール", "メキシチール", "0.4～0.6mg/kg/hr", "1A=125mg=5ml", "2～3mg/kg静注", "mg/kg/hr", "mg"},
+    {DrugGroup::Circulatory, "mnuRythm", "リスモダン", "リスモダン", "～0.4mg/kg/hr", "1A=50mg", "", "mg/kg/hr", "mg"},
+    {DrugGroup::Respiratory, "mnuDop", "ドプラム", "ドプラム", "1～2mg/kg/hr", "1A=400mg=20ml", "最大2400mg/日", "mg/kg/hr", "mg"},
+    {DrugGroup::Respiratory, "mnuNeoph", "ネオフィリン", "ネオフィリン", "0.4～1.3mg/kg/hr", "1A=250mg=10ml", "3～4mg/kg静注", "mg/kg/hr", "mg"},
+    {DrugGroup::Neurological, "mnuPropo", "ディプリバン", "ディプリバン", "0.3～4mg/kg/hr", "1B=500mg=50ml", "導入時 2～2.5mg/kg/15秒", "mg/kg/hr", "mg"},
+    {DrugGroup::Neurological, "mnuDream", "ドルミカム", "ドルミカム", "2～5mg/hr", "1A=10mg=2ml", "", "mg/hr", "mg"},
+    {DrugGroup::Other, "mnuFOY", "ＦＯＹ", "ＦＯＹ", "DIC 20～39mg/kg/日", "1V=100, 500mg", "", "mg/kg/日", "mg"},
+    {DrugGroup::Other, "mnuNova", "ノバスタン", "ノバスタン", "0.3～1.0μg/kg/min", "1A=10mg=20ml", "aPTT 1.5-3倍,ACT150-200secに", "μg/kg/min", "mg"},
+    {DrugGroup::Other, "mnuFuthan", "フサン", "フサン", "DIC 0.06～0.2mg/kg/hr", "1V=10mg, 50mg", "", "mg/kg/hr", "mg"},
+    {DrugGroup::Other, "mnuFragmin", "フラグミン", "フラグミン", "DIC 75単位/kg/日", "1V=5000単位=5ml", "", "単位/kg/日", "単位"},
+    {DrugGroup::Other, "mnuHeparin", "ヘパリン", "ヘパリン", "1V=5000単位=5ml", "PTE 初回 80単位/kg iv, 18単位/kg/hr", "DIC 8～25単位/kg/hr", "単位/kg/hr", "単位"},
+};
+// clang-format on
+
+} // namespace
+
+std::optional<DoseUnit> doseUnit(std::string_view text) {
+    for (const UnitText& u : kUnitTexts)
+        if (text == u.text) return u.unit;
+    return std::nullopt;
+}
+
+bool usesWeight(DoseUnit unit) {
+    return unit != DoseUnit::MilligramPerMinute && unit != DoseUnit::MilligramPerHour;
+}
+
+double infusionRate(std::string_view unitText, double weight, double dose, double amount,
+                    double volume) {
+    const std::optional<DoseUnit> unit = doseUnit(unitText);
+    if (!unit) return 0;
+    // Products run left to right from dose × volume; the divisor is formed apart.
+    const double dv = dose * volume;
+    switch (*unit) {
+    case DoseUnit::MicrogramPerKgPerMinute: return divide(dv * weight * 60, amount * 1000);
+    case DoseUnit::MilligramPerKgPerMinute: return divide(dv * weight * 60, amount);
+    case DoseUnit::MicrogramPerKgPerHour: return divide(dv * weight, amount * 1000);
+    case DoseUnit::MilligramPerMinute: return divide(dv * 60, amount);
+    case DoseUnit::MilligramPerKgPerHour: return divide(dv * weight, amount);
+    case DoseUnit::MilligramPerHour: return divide(dv, amount);
+    case DoseUnit::PerKgPerDay: return divide(dv * weight, amount * 24);
+    case DoseUnit::UnitPerKgPerHour: return divide(dv * weight, amount);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::span<const InfusionDrug> infusionDrugs() {
+    return kDrugs;
+}
+
+} // namespace kv::drugs

@@ -1,0 +1,57 @@
+// Continuous-infusion pump rate from a dose, the body weight and the solution made
+// up, with the table of drugs the window's menus offer.
+#pragma once
+
+#include "drugmenus.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::drugs {
+
+// The dose units the rate formulas know; two texts (mg/kg/日, 単位/kg/日) share one.
+enum class DoseUnit {
+    MicrogramPerKgPerMinute,
+    MilligramPerKgPerMinute,
+    MicrogramPerKgPerHour,
+    MilligramPerMinute,
+    MilligramPerKgPerHour,
+    MilligramPerHour,
+    PerKgPerDay,
+    UnitPerKgPerHour,
+};
+
+// The unit a text names, compared exactly (every character, no trimming).
+std::optional<DoseUnit> doseUnit(std::string_view text);
+
+// False for the per-minute and per-hour doses that do not scale with the patient.
+bool usesWeight(DoseUnit unit);
+
+// ml/hr. Amount is in mg for the microgram units, else in the dose's own unit; volume
+// in ml, weight in kg. NaN for a zero amount; 0 for a unit text the table lacks.
+double infusionRate(std::string_view unit, double weight, double dose, double amount,
+                    double volume);
+
+struct InfusionDrug {
+    DrugGroup group;
+    const char* entry;   // menu entry control name
+    const char* caption; // menu entry caption
+    const char* name;    // the four information lines
+    const char* dose;
+    const char* preparation;
+    const char* note;
+    const char* doseUnit;
+    const char* amountUnit;
+};
+
+// In menu order.
+std::span<const InfusionDrug> infusionDrugs();
+
+CalcForm* createDrug1();
+
+} // namespace kv::drugs

@@ -1,0 +1,111 @@
+#include "infusionrate.h"
+
+#include "drugwindow.h"
+
+namespace kv::drugs {
+
+namespace {
+
+constexpr Font G11 = {face::Gothic, 11.25};
+
+// The unit boxes' design texts, which Reset puts back.
+constexpr const char* kDoseUnit = "μg/kg/min";
+constexpr const char* kAmountUnit = "mg";
+
+// clang-format off
+const FormSpec kForm{
+    .name = "frmDrug1",
+    .caption = "薬剤点滴速度の計算",
+    .width = 3225,
+    .height = 3300,
+    .font = Gothic9,
+    .controls =
+        {
+            {.kind = Kind::Result, .name = "Text9", .left = 0, .top = 0, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "薬剤名"},
+            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 240, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "投与量"},
+            {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "製剤"},
+            {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 720, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "備考"},
+            {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 240, .top = 1080, .width = 495, .height = 255, .buddy = "Text8"},
+            {.kind = Kind::Input, .name = "Text8", .left = 720, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label5(9)", .text = "kg", .left = 1320, .top = 1200, .width = 255, .height = 255},
+            {.kind = Kind::Label, .name = "Label4(2)", .text = "希釈量", .left = 1680, .top = 1080, .width = 615, .height = 255, .buddy = "Text3"},
+            {.kind = Kind::Input, .name = "Text3", .left = 2280, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label8(5)", .text = "ml", .left = 3000, .top = 1200, .width = 255, .height = 255},
+            {.kind = Kind::Label, .name = "Label2(0)", .text = "投与量", .left = 120, .top = 1440, .width = 615, .height = 255, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 720, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text10", .text = kDoseUnit, .left = 1440, .top = 1560, .width = 1455, .height = 270, .align = Align::Left, .flags = NoBorder, .back = MenuColour, .accessibleName = "投与量の単位"},
+            {.kind = Kind::Label, .name = "Label3(1)", .text = "薬剤量", .left = 120, .top = 1800, .width = 615, .height = 255, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 720, .top = 1800, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text11", .text = kAmountUnit, .left = 1440, .top = 1920, .width = 615, .height = 270, .align = Align::Left, .flags = NoBorder | NoTabStop, .back = MenuColour, .accessibleName = "薬剤量の単位"},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 240, .top = 2280, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 2280, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2400, .top = 2160, .width = 735, .height = 615, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label9(6)", .text = "投与速度", .left = 360, .top = 3000, .width = 855, .height = 255, .buddy = "Text4"},
+            {.kind = Kind::Result, .name = "Text4", .left = 1200, .top = 2880, .width = 855, .height = 375, .font = G11},
+            {.kind = Kind::Label, .name = "Label10(7)", .text = "ml/hr", .left = 2160, .top = 3000, .width = 615, .height = 255},
+        },
+    // The volume box stands beside the weight box but is asked for last.
+    .enterChain = {"Text8", "Text1", "Text2", "Text3", "Command1"},
+    // The dose unit selects the formula, so Tab visits it after the dose; the amount
+    // unit is only shown.
+    .tabOrder = {"Text8", "Text1", "Text10", "Text2", "Text3", "Command1", "Command2", "Command3"},
+};
+// clang-format on
+
+class frmDrug1 : public DrugWindow {
+public:
+    frmDrug1() : DrugWindow(kForm) {
+        addDrugMenus(infusionDrugs(), &frmDrug1::choose);
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void choose(const InfusionDrug& d) {
+        setText("Text9", QString::fromUtf8(d.name));
+        setText("Text5", QString::fromUtf8(d.dose));
+        setText("Text6", QString::fromUtf8(d.preparation));
+        setText("Text7", QString::fromUtf8(d.note));
+        setText("Text10", QString::fromUtf8(d.doseUnit));
+        setText("Text11", QString::fromUtf8(d.amountUnit));
+        clear({"Text1", "Text2", "Text3", "Text4"});
+        const std::optional<DoseUnit> unit = doseUnit(d.doseUnit);
+        if (unit && !usesWeight(*unit)) {
+            setText("Text8", QStringLiteral("0")); // passes the guard; the formula ignores it
+            focus("Text1");
+        } else {
+            clear({"Text8"});
+            focus("Text8");
+        }
+    }
+
+    void calculate() {
+        if (!guard({"Text8", "Text3", "Text2", "Text1"}, "Text8")) return;
+        double weight = 0, dose = 0, amount = 0, volume = 0;
+        if (!readNumbers(
+                {{"Text8", &weight}, {"Text1", &dose}, {"Text2", &amount}, {"Text3", &volume}},
+                {"Text4"}))
+            return;
+        // The unit is the box's text as it stands, typed or written by a drug entry.
+        const double rate =
+            infusionRate(text("Text10").toStdString(), weight, dose, amount, volume);
+        writeNumber("Text4", rate, 0);
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"});
+        setText("Text10", QString::fromUtf8(kDoseUnit));
+        setText("Text11", QString::fromUtf8(kAmountUnit));
+        focus("Text8");
+    }
+};
+
+} // namespace
+
+CalcForm* createDrug1() {
+    return new frmDrug1;
+}
+
+} // namespace kv::drugs
