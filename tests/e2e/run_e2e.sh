@@ -4,6 +4,9 @@
 # instance killed outright does not block the next start, and Ctrl+Q quits.
 set -euo pipefail
 bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
+done
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -21,6 +24,7 @@ export QT_QPA_PLATFORM=xcb
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
 fail() { echo "FAIL: $*"; exit 1; }
