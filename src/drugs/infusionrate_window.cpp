@@ -22,7 +22,7 @@ const FormSpec kForm{
     .controls =
         {
             {.kind = Kind::Result, .name = "Text9", .left = 0, .top = 0, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "薬剤名"},
-            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 240, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "投与量"},
+            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 240, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "常用量"},
             {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "製剤"},
             {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 720, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "備考"},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 240, .top = 1080, .width = 495, .height = 255, .buddy = "Text8"},

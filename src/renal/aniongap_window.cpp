@@ -150,12 +150,13 @@ private:
         focus("Command1");
     }
 
-    // In the order the Enter chain visits the boxes; an empty urinary Cl is 0.
+    // pH, HCO3-, PaCO2, Na, Cl, urinary Cl: the first of them that does not read takes
+    // the caret, whatever order the Enter chain visits them in. An empty urinary Cl is 0.
     bool read(BloodGas& g) {
         const auto results = {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
         if (!readNumbers({{"Text1", &g.pH},
-                          {"Text3", &g.paCO2},
                           {"Text2", &g.hco3},
+                          {"Text3", &g.paCO2},
                           {"Text4", &g.na},
                           {"Text5", &g.cl}},
                          results))
