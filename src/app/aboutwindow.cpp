@@ -1,6 +1,6 @@
 #include "aboutwindow.h"
 
-#include "calcform/formspec.h"
+#include "calcform/formtable.h"
 #include "calcform/style.h"
 #include "calcform/widgets.h"
 

@@ -99,15 +99,15 @@ void fitOneLine(QLabel* label) {
 
 } // namespace
 
-CalcForm::CalcForm(const FormSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
-    setObjectName(QString::fromUtf8(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), table_(table) {
+    setObjectName(QString::fromUtf8(table.name));
+    setWindowTitle(QString::fromUtf8(table.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
-    setFont(qtFont(spec.font, font()));
+    setFont(qtFont(table.font, font()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +115,7 @@ CalcForm::CalcForm(const FormSpec& spec, QWidget* parent) : QWidget(parent), spe
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(px(spec.width), px(spec.height));
+    client_->setFixedSize(px(table.width), px(table.height));
     layout->addWidget(client_);
 
     build();
@@ -124,7 +124,7 @@ CalcForm::CalcForm(const FormSpec& spec, QWidget* parent) : QWidget(parent), spe
 }
 
 void CalcForm::build() {
-    for (const Control& c : spec_.controls) {
+    for (const Control& c : table_.controls) {
         QWidget* w = nullptr;
         const QString text = QString::fromUtf8(c.text);
         switch (c.kind) {
@@ -234,7 +234,7 @@ void CalcForm::build() {
     }
 
     // Captions name their boxes, for the keyboard (buddy) and for screen readers.
-    for (const Control& c : spec_.controls) {
+    for (const Control& c : table_.controls) {
         if (c.kind != Kind::Label || !c.buddy) continue;
         QWidget* target = control(c.buddy);
         label(c.name)->setBuddy(target);
@@ -258,33 +258,33 @@ void CalcForm::wireKeys() {
 
     // Tab order: as given, or the table's order of the controls Tab visits.
     std::vector<QWidget*> order;
-    if (!spec_.tabOrder.empty()) {
-        for (const char* n : spec_.tabOrder)
+    if (!table_.tabOrder.empty()) {
+        for (const char* n : table_.tabOrder)
             order.push_back(control(n));
     } else {
-        for (const Control& c : spec_.controls)
+        for (const Control& c : table_.controls)
             if (entry(c.name).widget->focusPolicy() & Qt::TabFocus)
                 order.push_back(entry(c.name).widget);
     }
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    const char* first = spec_.firstFocus;
-    if (!first && !spec_.enterChain.empty()) first = spec_.enterChain.front();
+    const char* first = table_.firstFocus;
+    if (!first && !table_.enterChain.empty()) first = table_.enterChain.front();
     if (first)
         focus(first);
     else if (!order.empty())
         order.front()->setFocus(Qt::OtherFocusReason);
 
-    for (const char* n : spec_.enterChain)
+    for (const char* n : table_.enterChain)
         (void)control(n); // an Enter chain naming a missing control fails here, at once
-    for (const char* n : spec_.escControls)
+    for (const char* n : table_.escControls)
         (void)control(n);
 }
 
 const CalcForm::Entry& CalcForm::entry(const char* name) const {
     const auto it = entries_.constFind(QString::fromUtf8(name));
-    if (it == entries_.cend()) qFatal("%s has no control named %s", spec_.name, name);
+    if (it == entries_.cend()) qFatal("%s has no control named %s", table_.name, name);
     return it.value();
 }
 
@@ -305,16 +305,16 @@ template <typename T> T* as(QWidget* w, const char* form, const char* name, cons
 } // namespace
 
 QLineEdit* CalcForm::box(const char* name) const {
-    return as<QLineEdit>(control(name), spec_.name, name, "text box");
+    return as<QLineEdit>(control(name), table_.name, name, "text box");
 }
 QComboBox* CalcForm::choice(const char* name) const {
-    return as<QComboBox>(control(name), spec_.name, name, "choice box");
+    return as<QComboBox>(control(name), table_.name, name, "choice box");
 }
 QPushButton* CalcForm::button(const char* name) const {
-    return as<QPushButton>(control(name), spec_.name, name, "button");
+    return as<QPushButton>(control(name), table_.name, name, "button");
 }
 QLabel* CalcForm::label(const char* name) const {
-    return as<QLabel>(control(name), spec_.name, name, "label");
+    return as<QLabel>(control(name), table_.name, name, "label");
 }
 
 QString CalcForm::text(const char* name) const {
@@ -324,7 +324,7 @@ QString CalcForm::text(const char* name) const {
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
-    qFatal("%s: control %s has no text", spec_.name, name);
+    qFatal("%s: control %s has no text", table_.name, name);
 }
 
 void CalcForm::setText(const char* name, const QString& text) {
@@ -342,7 +342,7 @@ void CalcForm::setText(const char* name, const QString& text) {
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else {
-        qFatal("%s: control %s has no text", spec_.name, name);
+        qFatal("%s: control %s has no text", table_.name, name);
     }
 }
 
@@ -456,7 +456,7 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     const Kind kind = e.control->kind;
     if (isEnter(key->key()) && kind != Kind::Button) {
         // Enter never reaches a box: it moves along the chain or does nothing.
-        const auto& chain = spec_.enterChain;
+        const auto& chain = table_.enterChain;
         for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
             if (qstrcmp(chain[i], e.control->name) == 0) {
                 focus(chain[i + 1]);
@@ -471,12 +471,12 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
         if (cancel_) {
             cancel_->click();
         } else {
-            for (const char* n : spec_.escControls)
+            for (const char* n : table_.escControls)
                 if (qstrcmp(n, e.control->name) == 0) {
                     leave();
                     break;
                 }
-            if (spec_.escFromWindow) leave();
+            if (table_.escFromWindow) leave();
         }
         return true;
     }
@@ -495,7 +495,7 @@ bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && (cancel_ || spec_.escFromWindow)) {
+    if (event->key() == Qt::Key_Escape && (cancel_ || table_.escFromWindow)) {
         if (cancel_)
             cancel_->click();
         else

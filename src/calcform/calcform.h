@@ -1,12 +1,12 @@
 // CalcForm is the one calculator window. A window unit describes its controls in a
-// FormSpec; CalcForm builds the widgets, names them after the table, and owns every
+// FormTable; CalcForm builds the widgets, names them after the table, and owns every
 // behaviour the windows share: fixed size and centring, the Enter chain, Esc and the
 // cancel button, tab order, choice boxes, and the helpers of the calculation sequence
 // that apply the rule for input that cannot be computed. Subclasses (one per window,
 // named after it: frmAaDO2) connect their handlers and keep their formulas elsewhere.
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QHash>
 #include <QString>
@@ -31,9 +31,9 @@ class CalcForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CalcForm(const FormSpec& spec, QWidget* parent = nullptr);
+    explicit CalcForm(const FormTable& table, QWidget* parent = nullptr);
 
-    const FormSpec& spec() const { return spec_; }
+    const FormTable& table() const { return table_; }
 
     // Controls by their table name. A name the table lacks, or a control of another
     // kind, is a programming error and stops the program at once.
@@ -109,7 +109,7 @@ private:
     void wireKeys();
     bool handleKey(const Entry& e, QKeyEvent* key);
 
-    const FormSpec& spec_;
+    const FormTable& table_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QHash<QString, Entry> entries_;

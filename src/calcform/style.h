@@ -1,7 +1,7 @@
 // How the window descriptions' measures, faces and colours become Qt's.
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QColor>
 #include <QFont>

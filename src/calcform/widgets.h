@@ -1,7 +1,7 @@
 // The two widgets Qt lacks in the form the windows need them.
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -9,7 +9,7 @@ namespace {
 constexpr Align R = Align::Right;
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmSwanGantz",
     .caption = "SwanGantzの計算",
     .width = 2865,

@@ -9,7 +9,7 @@ namespace {
 constexpr Font G11 = {face::Gothic, 11.25};
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmDrug2",
     .caption = "薬剤静注投与量の計算",
     .width = 3225,

@@ -13,7 +13,7 @@ constexpr const char* kDoseUnit = "μg/kg/min";
 constexpr const char* kAmountUnit = "mg";
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmDrug1",
     .caption = "薬剤点滴速度の計算",
     .width = 3225,

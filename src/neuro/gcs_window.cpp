@@ -20,7 +20,7 @@ std::vector<const char*> itemTexts(GcsComponent component) {
 }
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmGCS",
     .caption = "Glasgow Coma Scale",
     .width = 2895,

@@ -23,7 +23,7 @@ std::vector<const char*> arousalTexts() {
 }
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmJCS",
     .caption = "Japan Coma Scale",
     .width = 5355,

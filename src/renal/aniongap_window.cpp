@@ -10,7 +10,7 @@ namespace {
 constexpr Font G9 = Gothic9;
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmAnionGap",
     .caption = "酸塩基データの計算",
     .width = 3195,

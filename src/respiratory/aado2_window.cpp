@@ -9,7 +9,7 @@ namespace {
 constexpr Font G9 = Gothic9;
 
 // clang-format off
-const FormSpec kForm{
+const FormTable kForm{
     .name = "frmAaDO2",
     .caption = "A-aDO2",
     .width = 3225,

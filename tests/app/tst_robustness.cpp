@@ -50,7 +50,7 @@ QString randomText(std::mt19937& rng) {
 void checkNoNonNumbers(CalcForm* w, const QString& window) {
     static const QRegularExpression bad("\\b(inf|nan)\\b|infinity",
                                         QRegularExpression::CaseInsensitiveOption);
-    for (const Control& c : w->spec().controls) {
+    for (const Control& c : w->table().controls) {
         if (c.kind != Kind::Result && c.kind != Kind::Label) continue;
         const QString text = w->text(c.name);
         QVERIFY2(!bad.match(text).hasMatch(), qPrintable(window + " " + c.name + " shows " + text));
@@ -83,12 +83,12 @@ private slots:
         };
         for (int round = 0; round < 150; ++round) {
             reopen();
-            for (const Control& c : w->spec().controls)
+            for (const Control& c : w->table().controls)
                 if (c.kind == Kind::Input || c.kind == Kind::Choice)
                     w->setText(c.name, randomText(rng));
 
             std::vector<std::function<void()>> actions;
-            for (const Control& c : w->spec().controls) {
+            for (const Control& c : w->table().controls) {
                 if (c.kind == Kind::Button)
                     actions.push_back([&w, name = c.name] { w->button(name)->click(); });
                 if (c.kind == Kind::Choice)

@@ -142,7 +142,7 @@ private slots:
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(!w->windowIcon().isNull());
             // A screen reader names every box after its caption, never "edit".
-            for (const Control& c : w->spec().controls)
+            for (const Control& c : w->table().controls)
                 if (c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice)
                     QVERIFY2(
                         !w->control(c.name)->accessibleName().isEmpty(),

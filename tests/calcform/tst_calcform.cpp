@@ -22,7 +22,7 @@ constexpr VbColour Warning = 0x008080FF;
 // Quotient = A / B, shown to 2 decimals, on the warning colour above 10; the choice
 // box's selection moves the focus on to B.
 // clang-format off
-const FormSpec kWithCancel{
+const FormTable kWithCancel{
     .name = "frmFixture",
     .caption = "Fixture",
     .width = 3000,
@@ -46,19 +46,19 @@ const FormSpec kWithCancel{
 };
 // clang-format on
 
-FormSpec withoutCancel() {
-    FormSpec s = kWithCancel;
+FormTable withoutCancel() {
+    FormTable s = kWithCancel;
     s.name = "frmFixtureNoCancel";
     for (Control& c : s.controls)
         c.flags &= ~Cancel;
     s.escControls = {"Text1", "Command1"};
     return s;
 }
-const FormSpec kWithoutCancel = withoutCancel();
+const FormTable kWithoutCancel = withoutCancel();
 
 class Fixture : public CalcForm {
 public:
-    explicit Fixture(const FormSpec& spec) : CalcForm(spec) {
+    explicit Fixture(const FormTable& table) : CalcForm(table) {
         onClick("Command1", [this] { calculate(); });
         onClick("Command2", [this] {
             clear({"Text1", "Text2", "Combo1", "Text3", "Text4"});
@@ -104,8 +104,8 @@ class tst_calcform : public QObject {
 
     QPointer<Fixture> w;
 
-    void open(const FormSpec& spec) {
-        w = new Fixture(spec);
+    void open(const FormTable& table) {
+        w = new Fixture(table);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));

@@ -299,7 +299,7 @@ private:
             QColor expected;
             if (colour == QLatin1String("normal")) {
                 const kv::Control* ctl = nullptr;
-                for (const kv::Control& k : window->spec().controls)
+                for (const kv::Control& k : window->table().controls)
                     if (name == QString::fromUtf8(k.name)) ctl = &k;
                 kv::VbColour v = ctl->back;
                 if (v == kv::NoColour)

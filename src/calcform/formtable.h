@@ -71,7 +71,7 @@ struct Control {
     const char* accessibleName = nullptr; // for a box no label names (a verdict box)
 };
 
-struct FormSpec {
+struct FormTable {
     const char* name = "";     // window name, also its objectName
     const char* caption = "";  // title bar
     int width = 0, height = 0; // client area in twips (below a menu bar, if any)
