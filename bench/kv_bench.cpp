@@ -154,7 +154,13 @@ int main(int argc, char** argv) {
         "ratio %.3f (target <= 1.15)\n",
         runs, e, k, k / e);
 
-    // Opening and closing each built window in this process.
+    // Opening and closing each built window in this process, after the menu window
+    // has been shown as it always is before a calculator opens.
+    {
+        kv::app::MenuWindow menu;
+        waitExposed(&menu);
+    }
+    settle();
     std::printf("open / close, median and worst of 50 (target open < 16 ms):\n");
     double worst = 0;
     for (const auto* entry : builtWindows()) {
