@@ -210,7 +210,7 @@ void CalcForm::build() {
                 ? QPalette::WindowText
                 : (c.kind == Kind::Button ? QPalette::ButtonText : QPalette::Text);
         VbColour back = c.back;
-        if (back == NoColour && c.kind == Kind::Result) back = InfoBackground;
+        if (c.kind == Kind::Result) back = usualBackground(c);
         if (back != NoColour) {
             pal.setColor(backRole, qtColour(back, palette()));
             if (backRole == QPalette::Window) w->setAutoFillBackground(true);
@@ -394,10 +394,11 @@ void CalcForm::clear(std::initializer_list<const char*> names) {
     }
 }
 
-void CalcForm::setItems(const char* name, const QStringList& items) {
+void CalcForm::setItems(const char* name, const std::vector<const char*>& items) {
     QComboBox* cb = choice(name);
     cb->clear();
-    cb->addItems(items);
+    for (const char* item : items)
+        cb->addItem(QString::fromUtf8(item));
     // Adding to an empty list selects the first item; a refilled box starts unchosen.
     cb->setCurrentIndex(-1);
     cb->setEditText(QString());
@@ -414,9 +415,7 @@ void CalcForm::setBackground(const char* name, VbColour colour) {
 void CalcForm::restoreBackground(const char* name) {
     const Control& c = *entry(name).control;
     if (c.kind == Kind::Label && c.back == NoColour) return;
-    VbColour back = c.back;
-    if (back == NoColour) back = c.kind == Kind::Result ? InfoBackground : 0x80000005;
-    setBackground(name, back);
+    setBackground(name, usualBackground(c));
 }
 
 void CalcForm::focus(const char* name) {

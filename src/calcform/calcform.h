@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -77,7 +76,7 @@ protected:
 
     // Replaces a choice box's list, for boxes that another box's choice refills: the
     // new items, an empty text and no item selected.
-    void setItems(const char* name, const QStringList& items);
+    void setItems(const char* name, const std::vector<const char*>& items);
 
     void setBackground(const char* name, VbColour colour);
     void restoreBackground(const char* name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -43,6 +44,7 @@ inline constexpr VbColour InfoBackground = 0x80000018;
 inline constexpr VbColour ButtonShadow = 0x80000010;
 inline constexpr VbColour MenuColour = 0x80000004;
 inline constexpr VbColour DarkShadow3D = 0x80000015;
+inline constexpr VbColour WindowColour = 0x80000005;
 inline constexpr VbColour NoColour = 0;
 
 enum Flag : unsigned {
@@ -70,6 +72,23 @@ struct Control {
     const char* buddy = nullptr;          // the input or result box this label names
     const char* accessibleName = nullptr; // for a box no label names (a verdict box)
 };
+
+// The background a control has at design time and goes back to on Reset: its own,
+// else the info background for a result box and the window colour for the rest.
+constexpr VbColour usualBackground(const Control& c) {
+    if (c.back != NoColour) return c.back;
+    return c.kind == Kind::Result ? InfoBackground : WindowColour;
+}
+
+// One text column of a data table as a choice box's list, so that the list and the
+// table the window reads it against cannot drift apart.
+template <typename Row>
+std::vector<const char*> itemsOf(std::span<const Row> rows, const char* Row::*column) {
+    std::vector<const char*> items;
+    for (const Row& r : rows)
+        items.push_back(r.*column);
+    return items;
+}
 
 struct FormTable {
     const char* name = "";     // window name, also its objectName

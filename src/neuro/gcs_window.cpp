@@ -2,22 +2,12 @@
 
 #include "calcform/calcform.h"
 
-#include <vector>
-
 namespace kv::neuro {
 
 namespace {
 
 constexpr Font G9 = Gothic9;
 constexpr Font PG11 = {face::PGothic, 11.25};
-
-// The choice boxes list the scoring table's own texts, so the two cannot drift apart.
-std::vector<const char*> itemTexts(GcsComponent component) {
-    std::vector<const char*> texts;
-    for (const GcsItem& item : gcsItems(component))
-        texts.push_back(item.text);
-    return texts;
-}
 
 // clang-format off
 const FormTable kForm{
@@ -28,11 +18,11 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "開眼反応", .left = 240, .top = 120, .width = 1575, .height = 255, .font = G9, .buddy = "Combo1"},
-            {.kind = Kind::Choice, .name = "Combo1", .left = 480, .top = 360, .width = 2175, .height = 300, .font = G9, .items = itemTexts(GcsComponent::Eye)},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 480, .top = 360, .width = 2175, .height = 300, .font = G9, .items = itemsOf(gcsItems(GcsComponent::Eye), &GcsItem::text)},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "最良運動反応", .left = 240, .top = 720, .width = 2415, .height = 255, .font = G9, .buddy = "Combo2"},
-            {.kind = Kind::Choice, .name = "Combo2", .left = 480, .top = 960, .width = 2175, .height = 300, .font = G9, .items = itemTexts(GcsComponent::Motor)},
+            {.kind = Kind::Choice, .name = "Combo2", .left = 480, .top = 960, .width = 2175, .height = 300, .font = G9, .items = itemsOf(gcsItems(GcsComponent::Motor), &GcsItem::text)},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "最良言語反応", .left = 240, .top = 1320, .width = 1575, .height = 255, .font = G9, .buddy = "Combo3"},
-            {.kind = Kind::Choice, .name = "Combo3", .left = 480, .top = 1560, .width = 2175, .height = 300, .font = G9, .items = itemTexts(GcsComponent::Verbal)},
+            {.kind = Kind::Choice, .name = "Combo3", .left = 480, .top = 1560, .width = 2175, .height = 300, .font = G9, .items = itemsOf(gcsItems(GcsComponent::Verbal), &GcsItem::text)},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1920, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1920, .width = 735, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1920, .width = 855, .height = 495},

@@ -15,13 +15,6 @@ namespace {
 constexpr Font G9 = Gothic9;
 constexpr Font G9_75Bold = {face::Gothic, 9.75, true};
 
-std::vector<const char*> arousalTexts() {
-    std::vector<const char*> texts;
-    for (const JcsLevel& level : jcsLevels())
-        texts.push_back(level.arousal);
-    return texts;
-}
-
 // clang-format off
 const FormTable kForm{
     .name = "frmJCS",
@@ -31,7 +24,7 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "覚醒の有無", .left = 1680, .top = 120, .width = 2055, .height = 255, .font = G9_75Bold, .align = Align::Center, .buddy = "Combo1"},
-            {.kind = Kind::Choice, .name = "Combo1", .left = 1560, .top = 360, .width = 2415, .height = 300, .font = G9, .items = arousalTexts()},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1560, .top = 360, .width = 2415, .height = 300, .font = G9, .items = itemsOf(jcsLevels(), &JcsLevel::arousal)},
             {.kind = Kind::Label, .name = "Label2", .text = "刺激に対する反応", .left = 1680, .top = 840, .width = 2175, .height = 255, .font = G9_75Bold, .align = Align::Center, .buddy = "Combo2"},
             // Filled by the selection event of Combo1.
             {.kind = Kind::Choice, .name = "Combo2", .left = 0, .top = 1080, .width = 5295, .height = 300, .font = G9},
@@ -62,11 +55,8 @@ public:
 
 private:
     void refill() {
-        QStringList items;
-        for (const JcsResponse& r : jcsResponses(text("Combo1").toStdString()))
-            items << QString::fromUtf8(r.text);
         clear({"Text1"});
-        setItems("Combo2", items);
+        setItems("Combo2", itemsOf(jcsResponses(text("Combo1").toStdString()), &JcsResponse::text));
         focus("Combo2");
     }
 

@@ -301,10 +301,7 @@ private:
                 const kv::Control* ctl = nullptr;
                 for (const kv::Control& k : window->table().controls)
                     if (name == QString::fromUtf8(k.name)) ctl = &k;
-                kv::VbColour v = ctl->back;
-                if (v == kv::NoColour)
-                    v = ctl->kind == kv::Kind::Result ? kv::InfoBackground : 0x80000005;
-                expected = kv::qtColour(v, window->palette());
+                expected = kv::qtColour(kv::usualBackground(*ctl), window->palette());
             } else {
                 bool ok = false;
                 QString hex = colour;
