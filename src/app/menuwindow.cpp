@@ -31,9 +31,7 @@ const Control kRules[] = {
 MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmKorvandaMenu"));
     setWindowTitle(QStringLiteral("KorvandaMenu"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedWindowFlags);
     setWindowIcon(programIcon());
 
     auto* client = new QWidget(this);

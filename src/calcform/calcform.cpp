@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -102,9 +103,7 @@ void fitOneLine(QLabel* label) {
 CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromUtf8(table.name));
     setWindowTitle(QString::fromUtf8(table.caption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedWindowFlags);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
     setFont(qtFont(table.font, font()));
@@ -120,7 +119,7 @@ CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), t
 
     build();
     wireKeys();
-    centreOnScreen(this);
+    layout->activate(); // fixed to its client area from the start, not only once shown
 }
 
 void CalcForm::build() {
@@ -441,7 +440,6 @@ QMenu* CalcForm::addMenu(const char* name, const char* caption) {
     QMenu* menu = menuBar_->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
-    centreOnScreen(this); // the bar adds to the height the window was centred with
     return menu;
 }
 
@@ -467,16 +465,13 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
         if (auto* cb = qobject_cast<QComboBox*>(e.widget); cb && cb->view()->isVisible())
             return false; // Esc closes an open list first
-        if (cancel_) {
+        const auto& listed = table_.escControls;
+        if (cancel_)
             cancel_->click();
-        } else {
-            for (const char* n : table_.escControls)
-                if (qstrcmp(n, e.control->name) == 0) {
-                    leave();
-                    break;
-                }
-            if (table_.escFromWindow) leave();
-        }
+        else if (table_.escFromWindow ||
+                 std::any_of(listed.begin(), listed.end(),
+                             [&](const char* n) { return qstrcmp(n, e.control->name) == 0; }))
+            leave();
         return true;
     }
     return false;
@@ -502,6 +497,15 @@ void CalcForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CalcForm::showEvent(QShowEvent* event) {
+    // Centred once it is complete: a subclass's menu bar adds to the height.
+    if (!event->spontaneous() && !centred_) {
+        centreOnScreen(this);
+        centred_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void CalcForm::closeEvent(QCloseEvent* event) {

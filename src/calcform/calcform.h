@@ -94,6 +94,7 @@ protected:
     QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,6 +115,7 @@ private:
     QHash<QString, Entry> entries_;
     QHash<const QObject*, const Entry*> owners_;
     QPushButton* cancel_ = nullptr;
+    bool centred_ = false;
 };
 
 } // namespace kv

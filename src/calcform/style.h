@@ -30,4 +30,9 @@ QIcon programIcon();
 
 void centreOnScreen(QWidget* window);
 
+// A top-level window of fixed size with title, minimise and close boxes, no maximise.
+inline constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 } // namespace kv
