@@ -69,7 +69,8 @@ QString foldFullWidth(QString text) {
 
 QString fromNumber(double x, int decimals) {
     if (!std::isfinite(x)) return {};
-    const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : x;
+    // Rounded values keep the tie rule on the double; unrounded ones lose binary noise.
+    const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : decimal(x);
     return QString::fromStdString(numberToText(shown));
 }
 

@@ -68,7 +68,8 @@ protected:
     // Writes x rounded half to even to n decimals; a non-number leaves the box empty
     // and on its usual colour.
     void writeNumber(const char* box, double x, int decimals);
-    // Writes an unrounded value, as the windows that give no rounding do.
+    // Writes an unrounded value, as the windows that give no rounding do, through
+    // decimal() so that it shows the decimal its verdict was taken on.
     void writeValue(const char* box, double x);
 
     // Empties boxes and choice boxes (no item selected) and restores their colours.

@@ -70,6 +70,18 @@ std::optional<double> parseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+double decimal(double x) {
+    if (!std::isfinite(x)) return x;
+    if (std::fabs(x) < 1e-9) return 0.0;
+    // Locale-free round trip through 12 significant digits.
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
+    if (ec != std::errc()) return x;
+    double y = x;
+    std::from_chars(buf, end, y, std::chars_format::scientific);
+    return std::fabs(x - y) <= 1e-13 * std::fabs(y) ? y : x;
+}
+
 double roundHalfEven(double x, int n) {
     if (!std::isfinite(x)) return x;
     double scale = 1.0;

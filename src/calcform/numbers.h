@@ -21,6 +21,13 @@ double roundHalfEven(double x, int n);
 // A zero of either sign is "0"; a non-finite value has no text at all ("").
 std::string numberToText(double x);
 
+// A computed result brought back to the decimal it stands for: the nearest double of
+// its 12-significant-digit form where the two differ only by binary noise (within
+// 1e-13 of it), 0 below 1e-9, otherwise unchanged; non-finite values are unchanged.
+// Taken before a result meets a bound and before it is written unrounded, so that a
+// verdict agrees with the number beside it. Never before roundHalfEven.
+double decimal(double x);
+
 // Division that refuses a zero divisor, so that a formula never carries an infinity
 // through to a finite-looking result.
 inline double divide(double a, double b) {

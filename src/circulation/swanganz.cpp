@@ -58,6 +58,7 @@ Haemodynamics haemodynamics(const CatheterReadings& r) {
 
 std::optional<RangeBand> rangeBand(Index index, double value) {
     if (!std::isfinite(value)) return std::nullopt;
+    value = decimal(value);
     for (const NormalRange& n : kNormalRanges) {
         if (n.index != index) continue;
         if (value < n.low) return RangeBand::Below;

@@ -1,5 +1,7 @@
 #include "aniongap.h"
 
+#include "calcform/numbers.h"
+
 #include <cmath>
 #include <span>
 
@@ -157,6 +159,7 @@ Causes causesBy(std::span<const ValueRow> table, double value) {
 
 std::optional<Level> level(double x, double lowBelow, double normalUpTo) {
     if (!std::isfinite(x)) return std::nullopt;
+    x = decimal(x);
     if (x < lowBelow) return Level::Low;
     if (x <= normalUpTo) return Level::Normal;
     return Level::High;
@@ -199,8 +202,8 @@ Compensation compensation(Disorder d, const BloodGas& g) {
     const double dHCO3 = 24 - g.hco3;
     for (const PaCO2Rule& r : kExpectedPaCO2) {
         if (r.disorder != d) continue;
-        const double low = 40 - r.lowFactor * dHCO3;
-        const double high = 40 - r.highFactor * dHCO3;
+        const double low = decimal(40 - r.lowFactor * dHCO3);
+        const double high = decimal(40 - r.highFactor * dHCO3);
         if (!std::isfinite(low) || !std::isfinite(high)) return {};
         return {Compensation::PaCO2Range, r.lowLimit.apply(low), r.highLimit.apply(high)};
     }
@@ -208,7 +211,7 @@ Compensation compensation(Disorder d, const BloodGas& g) {
     const double dCO2 = 40 - g.paCO2;
     for (const HCO3Rule& r : kExpectedHCO3) {
         if (r.disorder != d || r.course != g.course) continue;
-        const double e = 24 - r.factor * dCO2;
+        const double e = decimal(24 - r.factor * dCO2);
         if (!std::isfinite(e)) return {};
         return {Compensation::HCO3Value, r.limit.apply(e)};
     }
@@ -218,7 +221,7 @@ Compensation compensation(Disorder d, const BloodGas& g) {
 Causes causes(Disorder d, const BloodGas& g, double ag) {
     switch (d) {
     case Disorder::MetabolicAcidosis:
-        return std::isfinite(ag) ? causesBy(kAcidosisByGap, ag) : Causes::None;
+        return std::isfinite(ag) ? causesBy(kAcidosisByGap, decimal(ag)) : Causes::None;
     case Disorder::MetabolicAlkalosis: return causesBy(kAlkalosisByUrinaryCl, g.urinaryCl);
     case Disorder::Undetermined: return normalPHRow(g).causes;
     default: return Causes::None;

@@ -16,6 +16,7 @@ double respiratoryIndex(double aaDO2, double paO2) {
 }
 
 std::optional<AaDO2Band> aaDO2Band(double a) {
+    a = decimal(a);
     if (!std::isfinite(a)) return std::nullopt;
     if (a < 20) return AaDO2Band::Normal;
     if (a < 37.5) return AaDO2Band::Borderline;
@@ -23,6 +24,7 @@ std::optional<AaDO2Band> aaDO2Band(double a) {
 }
 
 std::optional<RIBand> respiratoryIndexBand(double ri) {
+    ri = decimal(ri);
     if (!std::isfinite(ri)) return std::nullopt;
     if (ri <= 0.33) return RIBand::Normal;
     if (ri <= 0.5) return RIBand::Borderline;

@@ -16,7 +16,7 @@ enum class RIBand { Normal, Borderline, Abnormal, Intubate };
 double aaDO2(double paO2, double paCO2, double fiO2Percent);
 double respiratoryIndex(double aaDO2, double paO2);
 
-// Bands of the unrounded values; none for a non-number.
+// Bands of the unrounded values, as decimals; none for a non-number.
 std::optional<AaDO2Band> aaDO2Band(double aaDO2);
 std::optional<RIBand> respiratoryIndexBand(double ri);
 

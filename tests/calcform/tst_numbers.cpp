@@ -95,6 +95,43 @@ private slots:
         QCOMPARE(roundHalfEven(1e305, 10), 1e305);
     }
 
+    // Exact comparisons: QCOMPARE on doubles would forgive the very noise decimal removes.
+    void decimal_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("anion gap 138 - 96.1 - 27.9") << (138 - 96.1) - 27.9 << 14.0;
+        QTest::newRow("14.000000000000007") << 14.000000000000007 << 14.0;
+        QTest::newRow("0.9999999999999999") << 0.9999999999999999 << 1.0;
+        QTest::newRow("9.90000000000001 from 135 - 98.1 - 27") << (135 - 98.1) - 27 << 9.9;
+        QTest::newRow("noise of an exact zero") << 7.105427357601002e-15 << 0.0;
+        QTest::newRow("negative noise of zero") << -7.105427357601002e-15 << 0.0;
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 0.3;
+        QTest::newRow("0.4449 unchanged") << 0.4449 << 0.4449;
+        QTest::newRow("0.996 unchanged") << 0.996 << 0.996;
+        QTest::newRow("1.005 unchanged") << 1.005 << 1.005;
+        QTest::newRow("720 / 70 is not noise") << 720.0 / 70.0 << 10.285714285714286;
+        QTest::newRow("2 / 3 is not noise") << 2.0 / 3.0 << 2.0 / 3.0;
+        QTest::newRow("negative") << -(0.1 + 0.2) << -0.3;
+        QTest::newRow("large") << 1600.0000000000002 << 1600.0;
+        QTest::newRow("tiny but real stays") << 2.5e-9 << 2.5e-9;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max()
+                                        << std::numeric_limits<double>::max();
+    }
+    void decimal() {
+        QFETCH(double, x);
+        QFETCH(double, expected);
+        const double d = kv::decimal(x);
+        QVERIFY2(d == expected, qPrintable(QString::number(d, 'g', 17)));
+    }
+
+    void decimalNonFinite() {
+        QVERIFY(std::isnan(kv::decimal(std::numeric_limits<double>::quiet_NaN())));
+        QCOMPARE(kv::decimal(std::numeric_limits<double>::infinity()),
+                 std::numeric_limits<double>::infinity());
+        QCOMPARE(kv::decimal(-std::numeric_limits<double>::infinity()),
+                 -std::numeric_limits<double>::infinity());
+    }
+
     void text_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("expected");
