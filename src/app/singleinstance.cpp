@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -21,7 +22,23 @@ QString safeName(const QString& text) {
     return out.isEmpty() ? QStringLiteral("none") : out;
 }
 
+void warnNoLock(const char* why) {
+    std::fprintf(stderr, "korvanda: %s; starting without the single-instance lock\n", why);
+}
+
 } // namespace
+
+QString SingleInstance::x11Display(const QString& display) {
+    // [host]:display[.screen]: the screen does not make another display, and an empty
+    // host, "unix" and "localhost" all name this machine.
+    const qsizetype colon = display.lastIndexOf(u':');
+    if (colon < 0) return display;
+    QString host = display.left(colon);
+    QString number = display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf(u'.'); dot >= 0) number.truncate(dot);
+    if (host == QLatin1String("unix") || host == QLatin1String("localhost")) host.clear();
+    return host + u':' + number;
+}
 
 SingleInstance::SingleInstance(const QString& desktop) {
     // Qt creates the runtime directory with mode 0700 when it is missing and warns
@@ -36,10 +53,16 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::acquire() {
-    if (path_.isEmpty()) return true;
+    if (path_.isEmpty()) {
+        warnNoLock("no private runtime directory");
+        return true;
+    }
     const QByteArray file = QFile::encodeName(path_);
     fd_ = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) return true;
+    if (fd_ < 0) {
+        warnNoLock("the lock file in the runtime directory cannot be opened");
+        return true;
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
     const bool held = errno == EWOULDBLOCK;
     ::close(fd_);
@@ -50,7 +73,7 @@ bool SingleInstance::acquire() {
 QString SingleInstance::currentDesktop() {
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (!wayland.isEmpty()) return QStringLiteral("wayland-") + wayland;
-    return QStringLiteral("x11-") + qEnvironmentVariable("DISPLAY");
+    return QStringLiteral("x11-") + x11Display(qEnvironmentVariable("DISPLAY"));
 }
 
 } // namespace kv::app

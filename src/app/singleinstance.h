@@ -17,13 +17,17 @@ public:
 
     // True when this process now holds the lock; false when another instance does.
     // A lock that cannot be made at all (no runtime directory) does not stop the
-    // program: refusing to start would be worse than a second copy.
+    // program: refusing to start would be worse than a second copy. It says so on
+    // standard error.
     bool acquire();
 
     QString lockPath() const { return path_; }
 
     // The desktop this process is shown on, from the platform's own variables.
     static QString currentDesktop();
+
+    // One spelling for each X display: ":0", ":0.0", "unix:0" and "localhost:0" are one.
+    static QString x11Display(const QString& display);
 
 private:
     QString path_;

@@ -5,6 +5,7 @@
 #include "widgets.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kv {
 
@@ -40,6 +42,9 @@ Qt::Alignment labelAlignment(Align a) {
     default: return Qt::AlignLeft | Qt::AlignTop;
     }
 }
+
+// A box takes text of any length: Qt's default would cut it at 32767 characters.
+constexpr int NoLengthLimit = std::numeric_limits<int>::max();
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -99,9 +104,19 @@ void fitOneLine(QLabel* label) {
     label->setGeometry(r);
 }
 
+// A plain QWidget is a nameless "filler" to assistive technology; a calculator is a
+// window there, named by its title, so a screen reader announces it when it opens.
+QAccessibleInterface* accessibleWindow(const QString& key, QObject* object) {
+    if (key == QLatin1String("kv::CalcForm") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), table_(table) {
+    static const bool accessible = (QAccessible::installFactory(&accessibleWindow), true);
+    (void)accessible;
     setObjectName(QString::fromUtf8(table.name));
     setWindowTitle(QString::fromUtf8(table.caption));
     setWindowFlags(FixedWindowFlags);
@@ -152,6 +167,7 @@ void CalcForm::build() {
                 w = e;
             } else {
                 auto* e = new QLineEdit(text, client_);
+                e->setMaxLength(NoLengthLimit);
                 e->setAlignment(boxAlignment(c.align));
                 e->setFrame(!(c.flags & NoBorder));
                 w = e;
@@ -162,6 +178,7 @@ void CalcForm::build() {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
+            cb->lineEdit()->setMaxLength(NoLengthLimit);
             // Qt picks a typed item when the box loses the focus and raises the
             // selection event for it; only a pick or an arrow step may raise it.
             QObject::disconnect(cb->lineEdit(), &QLineEdit::editingFinished, cb, nullptr);
@@ -452,9 +469,14 @@ QAction* CalcForm::addMenuEntry(QMenu* menu, const char* name, const char* capti
 
 bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     const Kind kind = e.control->kind;
+    const auto& chain = table_.enterChain;
+    const auto inChain = std::any_of(chain.begin(), chain.end(), [&](const char* n) {
+        return qstrcmp(n, e.control->name) == 0;
+    });
     if (isEnter(key->key()) && kind != Kind::Button) {
-        // Enter never reaches a box: it moves along the chain or does nothing.
-        const auto& chain = table_.enterChain;
+        // A multi-line box with no key handling of its own takes Enter as a line break.
+        if ((e.control->flags & MultiLine) && !inChain) return false;
+        // Elsewhere Enter never reaches a box: it moves along the chain or does nothing.
         for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
             if (qstrcmp(chain[i], e.control->name) == 0) {
                 focus(chain[i + 1]);

@@ -3,6 +3,7 @@
 #include "calcform/numbers.h"
 
 #include <limits>
+#include <string>
 
 namespace kv::drugs {
 
@@ -66,8 +67,14 @@ constexpr InfusionDrug kDrugs[] = {
 } // namespace
 
 std::optional<DoseUnit> doseUnit(std::string_view text) {
+    // Many keyboards type the micro sign U+00B5 where the table has the Greek mu U+03BC;
+    // the two mean the same unit. Nothing else is folded.
+    std::string folded(text);
+    for (std::size_t at = folded.find("\xC2\xB5"); at != std::string::npos;
+         at = folded.find("\xC2\xB5", at + 2))
+        folded.replace(at, 2, "\xCE\xBC");
     for (const UnitText& u : kUnitTexts)
-        if (text == u.text) return u.unit;
+        if (folded == u.text) return u.unit;
     return std::nullopt;
 }
 

@@ -32,6 +32,66 @@ private slots:
         QVERIFY(elsewhere.acquire());
     }
 
+    void oneLockPerDisplay_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("same");
+        QTest::newRow(":N and :N.0") << ":11"
+                                     << ":11.0";
+        QTest::newRow(":N.1 and unix:N") << ":11.1"
+                                         << "unix:11";
+        QTest::newRow("localhost:N.0 and :N") << "localhost:11.0"
+                                              << ":11";
+        QTest::newRow("remote host, screen ignored") << "ward7:3"
+                                                     << "ward7:3.2";
+    }
+    void oneLockPerDisplay() {
+        QFETCH(QString, display);
+        QFETCH(QString, same);
+        qputenv("DISPLAY", display.toUtf8());
+        SingleInstance first(SingleInstance::currentDesktop());
+        QVERIFY(first.acquire());
+        qputenv("DISPLAY", same.toUtf8());
+        QVERIFY(!SingleInstance(SingleInstance::currentDesktop()).acquire());
+    }
+
+    void otherDisplaysAreOthers_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("another number") << ":12"
+                                        << ":13";
+        QTest::newRow("not the prefix of a longer number") << ":1"
+                                                           << ":12";
+        QTest::newRow("another host") << ":14"
+                                      << "ward7:14";
+    }
+    void otherDisplaysAreOthers() {
+        QFETCH(QString, display);
+        QFETCH(QString, other);
+        qputenv("DISPLAY", display.toUtf8());
+        SingleInstance first(SingleInstance::currentDesktop());
+        QVERIFY(first.acquire());
+        qputenv("DISPLAY", other.toUtf8());
+        QVERIFY(SingleInstance(SingleInstance::currentDesktop()).acquire());
+    }
+
+    void noLockSaysSoOnceAndStarts() {
+        // A directory where the lock file should be: the lock cannot be had.
+        QTemporaryDir other;
+        const QString lock =
+            QDir(other.path()).filePath(QFileInfo(SingleInstance("x11-:20").lockPath()).fileName());
+        QVERIFY(QDir().mkdir(lock));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", other.path());
+        env.insert("KV_PROBE_LOCK", "x11-:20");
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath());
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(err.count("single-instance lock"), 1);
+    }
+
     void releasedWhenTheFirstEnds() {
         {
             SingleInstance first("x11-:7");
@@ -81,5 +141,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_singleinstance)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // As a child of noLockSaysSoOnceAndStarts: take the lock as the program does.
+    if (const QString probe = qEnvironmentVariable("KV_PROBE_LOCK"); !probe.isEmpty())
+        return SingleInstance(probe).acquire() ? 0 : 1;
+    tst_singleinstance test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_singleinstance.moc"

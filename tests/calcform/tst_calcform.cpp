@@ -4,10 +4,12 @@
 #include "calcform/numbers.h"
 #include "calcform/style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -41,6 +43,7 @@ const FormTable kWithCancel{
             {.kind = Kind::Result, .name = "Text3", .left = 0, .top = 1500, .width = 900, .height = 270},
             {.kind = Kind::Result, .name = "Text4", .left = 1000, .top = 1500, .width = 900, .height = 270},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "mmHg/min", .left = 2700, .top = 1500, .width = 300, .height = 255},
+            {.kind = Kind::Input, .name = "Text6", .left = 0, .top = 1850, .width = 2900, .height = 500, .flags = MultiLine, .accessibleName = "メモ"},
         },
     .enterChain = {"Text1", "Combo1", "Text2", "Command1"},
 };
@@ -172,6 +175,50 @@ private slots:
         w->focus("Text5");
         QTest::keyClick(w->box("Text5"), Qt::Key_Return);
         QCOMPARE(focused(w), QString("Text5"));
+    }
+
+    void enterInANoteBoxBreaksTheLine() {
+        auto* note = w->findChild<QPlainTextEdit*>("Text6");
+        note->setFocus();
+        QTest::keyClicks(note, "a");
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClick(note, Qt::Key_Enter);
+        QTest::keyClicks(note, "b");
+        QCOMPARE(w->text("Text6"), QString("a\n\nb"));
+        QCOMPARE(focused(w), QString("Text6"));
+        // The chain is untouched.
+        QTest::keyClick(w->box("Text1"), Qt::Key_Return);
+        QCOMPARE(focused(w), QString("Combo1"));
+    }
+
+    void boxesHaveNoLengthLimit() {
+        const QString longText(100000, u'9');
+        for (const char* name : {"Text1", "Text3"}) {
+            w->focus(name);
+            w->box(name)->selectAll();
+            QTest::keyClicks(w->box(name), "12");
+            w->setText(name, longText);
+            QCOMPARE(w->text(name).size(), longText.size());
+            w->box(name)->end(false);
+            QTest::keyClicks(w->box(name), "1");
+            QCOMPARE(w->text(name).size(), longText.size() + 1);
+        }
+        w->setText("Combo1", longText);
+        QCOMPARE(w->text("Combo1").size(), longText.size());
+        // A number of 100001 digits is beyond the double range: unreadable, selected.
+        type("Text2", "1");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(focused(w), QString("Text1"));
+        QCOMPARE(w->box("Text1")->selectedText().size(), longText.size() + 1);
+    }
+
+    void aWindowToAssistiveTechnology() {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), QString("Fixture"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->control("Text2"));
+        QCOMPARE(box->text(QAccessible::Name), QString("B"));
     }
 
     void keyboardOnly() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The shipped binary on a real X server: the menu comes up, a second start is
-# refused with the warning and ends after OK while the first keeps running, a first
+# The shipped binary on a real X server: the menu comes up, a second start (on the
+# same display spelt ":N.0") is refused with the warning and ends after OK while the first keeps running, a first
 # instance killed outright does not block the next start, and Ctrl+Q quits.
 set -euo pipefail
 bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
@@ -54,11 +54,12 @@ first=$!; pids+=($first)
 menu=$(wait_window KorvandaMenu) || fail "the menu window did not appear"
 echo "ok: first start shows KorvandaMenu"
 
-"$bin" 2>"$work/second.log" &
+# The same display spelt with its screen number: one display, one lock.
+DISPLAY="$DISPLAY.0" "$bin" 2>"$work/second.log" &
 second=$!; pids+=($second)
-warning=$(wait_window Korvanda) || fail "a second start showed no warning titled Korvanda"
+warning=$(wait_window Korvanda) || fail "a second start on $DISPLAY.0 showed no warning titled Korvanda"
 kill -0 "$second" || fail "the second instance ended before its warning was answered"
-echo "ok: second start shows the warning titled Korvanda"
+echo "ok: second start on $DISPLAY.0 shows the warning titled Korvanda"
 press "$warning" Return
 wait_exit "$second" || fail "the second instance did not end after OK"
 wait "$second" || fail "the second instance ended with an error"
