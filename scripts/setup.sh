@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev libgl-dev                 # Qt 6 Widgets and Test
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-lato  # the faces the windows name
     xvfb xauth xdotool util-linux          # the end-to-end test on a real X server
+    dbus-daemon at-spi2-core python3-pyatspi  # the screen-reader test over AT-SPI
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -257,6 +257,12 @@ void CalcForm::build() {
         label(c.name)->setBuddy(target);
         target->setAccessibleName(QString::fromUtf8(c.text));
     }
+    // A choice box's text field is what takes the focus, so it speaks the box's name.
+    for (const Control& c : table_.controls)
+        if (c.kind == Kind::Choice) {
+            QComboBox* cb = choice(c.name);
+            cb->lineEdit()->setAccessibleName(cb->accessibleName());
+        }
 }
 
 void CalcForm::wireKeys() {
