@@ -1,5 +1,6 @@
 #include "menutable.h"
 
+#include "circulation/shunt.h"
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
@@ -36,7 +37,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
-    {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
+    {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", &circulation::createShunt},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", nullptr},
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
