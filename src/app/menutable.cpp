@@ -1,5 +1,6 @@
 #include "menutable.h"
 
+#include "circulation/echo.h"
 #include "circulation/shunt.h"
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
@@ -33,7 +34,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuO2", "酸素濃度", "frmO2", nullptr},
     {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", nullptr},
 
-    {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", nullptr},
+    {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", &circulation::createEcho},
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
