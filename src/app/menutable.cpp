@@ -1,6 +1,7 @@
 #include "menutable.h"
 
 #include "circulation/echo.h"
+#include "circulation/qtc.h"
 #include "circulation/shunt.h"
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
@@ -39,7 +40,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", &circulation::createShunt},
-    {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
+    {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", &circulation::createQTc},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", nullptr},
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
     {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
