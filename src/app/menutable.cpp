@@ -1,6 +1,7 @@
 #include "menutable.h"
 
 #include "circulation/echo.h"
+#include "circulation/heartrate.h"
 #include "circulation/qtc.h"
 #include "circulation/shunt.h"
 #include "circulation/swanganz.h"
@@ -36,7 +37,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", nullptr},
 
     {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", &circulation::createEcho},
-    {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
+    {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", &circulation::createHR},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", &circulation::createShunt},
