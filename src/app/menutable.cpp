@@ -1,5 +1,9 @@
 #include "menutable.h"
 
+#include "circulation/echo.h"
+#include "circulation/heartrate.h"
+#include "circulation/qtc.h"
+#include "circulation/shunt.h"
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
@@ -32,12 +36,12 @@ constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuO2", "酸素濃度", "frmO2", nullptr},
     {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", nullptr},
 
-    {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", nullptr},
-    {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
+    {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", &circulation::createEcho},
+    {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", &circulation::createHR},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
-    {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
-    {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
+    {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", &circulation::createShunt},
+    {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", &circulation::createQTc},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", nullptr},
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
     {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},

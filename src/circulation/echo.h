@@ -1,0 +1,27 @@
+// Left-ventricular volumes, ejection fraction and fractional shortening from the
+// end-diastolic and end-systolic diameters of an echocardiogram. Numbers only;
+// the window shows no verdict.
+#pragma once
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::circulation {
+
+// Unrounded; NaN wherever a value cannot be computed (a diameter of −24 mm, an
+// end-diastolic volume or diameter of zero, an overflow).
+struct EchoVolumes {
+    double edv, esv, sv; // ml
+    double ef, fs;       // per cent
+};
+
+// The cubed-diameter volume in ml of a diameter in cm.
+double ventricularVolume(double diameterCm);
+
+// Diameters in mm, as measured.
+EchoVolumes echoVolumes(double lvddMm, double lvdsMm);
+
+CalcForm* createEcho();
+
+} // namespace kv::circulation

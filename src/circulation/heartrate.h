@@ -1,0 +1,36 @@
+// Maximum heart rate by age, the range of rates suited to exercise, and the rate
+// at a chosen level of perceived exertion.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::circulation {
+
+struct Exertion {
+    const char* text;  // as listed in the choice box
+    double subtracted; // beats per minute below the maximum
+};
+
+std::span<const Exertion> exertions();
+
+// Unrounded, in beats per minute.
+double maximumHeartRate(double ageYears);
+
+// Each end rounded half to even on its own from the unrounded maximum.
+struct ExerciseRange {
+    double low, high;
+};
+ExerciseRange exerciseRange(double maximum);
+
+// The unrounded rate at the exertion whose text matches exactly; 0 for a text that
+// is not in the table.
+double exertionHeartRate(double maximum, std::string_view exertion);
+
+CalcForm* createHR();
+
+} // namespace kv::circulation

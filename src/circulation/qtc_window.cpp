@@ -1,0 +1,87 @@
+#include "qtc.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::circulation {
+
+namespace {
+
+constexpr Font G9 = Gothic9;
+constexpr Font G975 = {face::Gothic, 9.75};
+constexpr Font PG975 = {face::PGothic, 9.75};
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmQTc",
+    .caption = "QTc",
+    .width = 2895,
+    .height = 3015,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1(0)", .text = "QTcの計算", .left = 1080, .top = 120, .width = 1095, .height = 255, .font = G9},
+            {.kind = Kind::Label, .name = "Label2(0)", .text = "RR間隔", .left = 240, .top = 480, .width = 615, .height = 255, .font = G9, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 480, .width = 975, .height = 270},
+            {.kind = Kind::Label, .name = "Label2(5)", .text = "mm", .left = 2040, .top = 480, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label2(1)", .text = "QT間隔", .left = 240, .top = 840, .width = 615, .height = 255, .font = G9, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 840, .width = 975, .height = 270},
+            {.kind = Kind::Label, .name = "Label2(6)", .text = "mm", .left = 2040, .top = 840, .width = 495, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1200, .width = 855, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1200, .width = 735, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1200, .width = 855, .height = 495, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label2(2)", .text = "HR", .left = 480, .top = 1800, .width = 375, .height = 255, .buddy = "Text3"},
+            {.kind = Kind::Result, .name = "Text3", .left = 960, .top = 1800, .width = 975, .height = 285, .font = PG975},
+            {.kind = Kind::Label, .name = "Label2(7)", .text = "bpm", .left = 2040, .top = 1800, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label2(3)", .text = "QTc", .left = 480, .top = 2160, .width = 375, .height = 255, .buddy = "Text4"},
+            {.kind = Kind::Result, .name = "Text4", .left = 960, .top = 2160, .width = 975, .height = 285, .font = PG975},
+            {.kind = Kind::Label, .name = "Label2(9)", .text = "sec", .left = 2040, .top = 2160, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label2(4)", .text = "判定", .left = 480, .top = 2520, .width = 495, .height = 255, .font = G9, .buddy = "Text5"},
+            {.kind = Kind::Result, .name = "Text5", .left = 960, .top = 2520, .width = 975, .height = 285, .font = G975},
+        },
+    .enterChain = {"Text1", "Text2", "Command1"},
+};
+// clang-format on
+
+const char* bandText(QTcBand b) {
+    switch (b) {
+    case QTcBand::Short: return "短縮";
+    case QTcBand::Normal: return "正常";
+    case QTcBand::Long: return "延長";
+    }
+    return "";
+}
+
+class frmQTc : public CalcForm {
+public:
+    frmQTc() : CalcForm(kForm) {
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        // An empty interval skips the calculation but still hands over to Reset.
+        if (!guard({"Text1", "Text2"}, "Command2")) return;
+        double rr = 0, qt = 0;
+        if (!readNumbers({{"Text1", &rr}, {"Text2", &qt}}, {"Text3", "Text4", "Text5"})) return;
+        const double q = qtc(rr, qt);
+        writeNumber("Text3", heartRateFromRR(rr), 0);
+        writeNumber("Text4", q, 2);
+        const std::optional<QTcBand> band = qtcBand(q);
+        setText("Text5", band ? QString::fromUtf8(bandText(*band)) : QString());
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4", "Text5"});
+        focus("Text1");
+    }
+};
+
+} // namespace
+
+CalcForm* createQTc() {
+    return new frmQTc;
+}
+
+} // namespace kv::circulation
