@@ -1,6 +1,7 @@
 #include "menutable.h"
 
 #include "circulation/swanganz.h"
+#include "circulation/wpw.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
@@ -38,7 +39,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
-    {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", nullptr},
+    {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", &circulation::createWPW},
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
     {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
 
