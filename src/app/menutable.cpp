@@ -1,5 +1,6 @@
 #include "menutable.h"
 
+#include "circulation/rvmi.h"
 #include "circulation/swanganz.h"
 #include "circulation/wpw.h"
 #include "drugs/bolusdose.h"
@@ -36,7 +37,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", nullptr},
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", nullptr},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
-    {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
+    {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", &circulation::createRVMI},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", &circulation::createWPW},
