@@ -1,5 +1,6 @@
 #include "menutable.h"
 
+#include "circulation/fontaine.h"
 #include "circulation/rvmi.h"
 #include "circulation/swanganz.h"
 #include "circulation/wpw.h"
@@ -41,7 +42,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", nullptr},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", &circulation::createWPW},
-    {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
+    {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", &circulation::createFontaine},
     {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
 
     {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
