@@ -1,5 +1,6 @@
 #include "menutable.h"
 
+#include "circulation/balloon.h"
 #include "circulation/fontaine.h"
 #include "circulation/rvmi.h"
 #include "circulation/swanganz.h"
@@ -43,7 +44,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", nullptr},
     {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", &circulation::createWPW},
     {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", &circulation::createFontaine},
-    {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
+    {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", &circulation::createBalloon},
 
     {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
     {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},
