@@ -1,10 +1,14 @@
 #include "menutable.h"
 
+#include "circulation/balloon.h"
 #include "circulation/echo.h"
+#include "circulation/fontaine.h"
 #include "circulation/heartrate.h"
 #include "circulation/qtc.h"
+#include "circulation/rvmi.h"
 #include "circulation/shunt.h"
 #include "circulation/swanganz.h"
+#include "circulation/wpw.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
@@ -39,12 +43,12 @@ constexpr MenuEntry kEntries[] = {
     {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", &circulation::createEcho},
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", &circulation::createHR},
     {"mnuCVS", "mnuSwanGantz", "SwanGantzの計算", "frmSwanGantz", &circulation::createSwanGantz},
-    {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", nullptr},
+    {"mnuCVS", "mnuRVMI", "右室梗塞の判定", "frmRVMI", &circulation::createRVMI},
     {"mnuCVS", "mnuShunt", "シャント率", "frmShunt", &circulation::createShunt},
     {"mnuCVS", "mnuECG", "QTc時間", "frmQTc", &circulation::createQTc},
-    {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", nullptr},
-    {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", nullptr},
-    {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", nullptr},
+    {"mnuCVS", "mnuWPW", "WPW症候群", "frmWPW", &circulation::createWPW},
+    {"mnuCVS", "mnuFontaine", "Ankle Pressure Index", "frmFontaine", &circulation::createFontaine},
+    {"mnuCVS", "mnuKBT", "バルーン径", "frmBalloon", &circulation::createBalloon},
 
     {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
     {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},

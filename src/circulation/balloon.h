@@ -1,0 +1,16 @@
+// Kissing-balloon size: the single balloon whose cross-section matches two balloons
+// inflated side by side, the square root of the sum of the squared diameters.
+#pragma once
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::circulation {
+
+// mm; NaN where the squares overflow.
+double kissingBalloonSize(double diameter1, double diameter2);
+
+CalcForm* createBalloon();
+
+} // namespace kv::circulation
