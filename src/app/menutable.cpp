@@ -2,6 +2,7 @@
 
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
+#include "drugs/electrolyte.h"
 #include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
@@ -48,7 +49,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
     {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},
-    {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", nullptr},
+    {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", &drugs::createElectrolyte},
     {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", nullptr},
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},
 

@@ -56,6 +56,7 @@ enum Flag : unsigned {
     NoTabStop = 1u << 4, // an input or button that Tab skips
     Bold = 1u << 5,
     Thick = 1u << 6, // a line two pixels wide
+    Underline = 1u << 7,
 };
 
 struct Control {
