@@ -1,6 +1,7 @@
 #include "menutable.h"
 
 #include "circulation/swanganz.h"
+#include "drugs/albumin.h"
 #include "drugs/bolusdose.h"
 #include "drugs/electrolyte.h"
 #include "drugs/infusionrate.h"
@@ -50,7 +51,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
     {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},
     {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", &drugs::createElectrolyte},
-    {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", nullptr},
+    {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", &drugs::createAlbumin},
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},
 
     {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", nullptr},
