@@ -9,7 +9,10 @@
 #include "circulation/shunt.h"
 #include "circulation/swanganz.h"
 #include "circulation/wpw.h"
+#include "drugs/albumin.h"
+#include "drugs/bloodtransfusion.h"
 #include "drugs/bolusdose.h"
+#include "drugs/electrolyte.h"
 #include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
@@ -56,9 +59,9 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
     {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},
-    {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", nullptr},
-    {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", nullptr},
-    {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},
+    {"mnuDIV", "mnuMol", "輸液成分の計算", "frmElectrolyte", &drugs::createElectrolyte},
+    {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", &drugs::createAlbumin},
+    {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", &drugs::createBloodTransfusion},
 
     {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", nullptr},
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},

@@ -212,13 +212,10 @@ void CalcForm::build() {
         w->setObjectName(QString::fromUtf8(c.name));
         if (c.kind != Kind::Line) {
             w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
-            w->setFont(qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)},
-                              font()));
-            if (c.flags & Underline) {
-                QFont f = w->font();
-                f.setUnderline(true);
-                w->setFont(f);
-            }
+            QFont f =
+                qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)}, font());
+            if (c.flags & Underline) f.setUnderline(true);
+            w->setFont(f);
         }
         if (c.kind == Kind::Label) fitOneLine(static_cast<QLabel*>(w));
         if (c.kind == Kind::Picture) w->adjustSize(); // a picture box sizes itself to its picture

@@ -1,0 +1,20 @@
+// Albumin to raise the serum albumin to a target, in grams and as millilitres of a
+// 20% preparation.
+#pragma once
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::drugs {
+
+// Weight in kg, albumin in g/dl. A target below the current value gives a negative
+// amount, shown as it comes.
+double albuminGrams(double weight, double current, double target);
+
+// ml of the 20% preparation: 5 ml to the gram.
+double albuminMillilitres(double grams);
+
+CalcForm* createAlbumin();
+
+} // namespace kv::drugs

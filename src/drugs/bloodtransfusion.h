@@ -1,0 +1,34 @@
+// Red-cell concentrate to raise the haemoglobin to a target, in ml and in units of
+// 200 ml, from a blood volume that depends on the sex.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::drugs {
+
+struct SexConstants {
+    const char* sex;    // the item of the sex box
+    double bloodVolume; // ml/kg
+    double divisor;     // of ΔHb × blood volume × weight
+};
+
+// In list order.
+std::span<const SexConstants> sexConstants();
+
+// The row whose text equals `sex` exactly; any other text takes the 女性 row.
+const SexConstants& sexConstantsFor(std::string_view sex);
+
+// Haemoglobin in g/dl, weight in kg.
+double redCellMillilitres(double current, double target, double weight, std::string_view sex);
+
+// Units of 200 ml.
+double redCellUnits(double millilitres);
+
+CalcForm* createBloodTransfusion();
+
+} // namespace kv::drugs

@@ -1,0 +1,82 @@
+#include "bloodtransfusion.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::drugs {
+
+namespace {
+
+constexpr Font G9 = Gothic9;
+constexpr Font PG11 = {face::PGothic, 11.25};
+constexpr Align R = Align::Right;
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmBloodTransfusion",
+    .caption = "必要輸血量の算出",
+    .width = 3225,
+    .height = 3300,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label3", .text = "性別", .left = 840, .top = 120, .width = 375, .height = 255, .font = G9, .align = R, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1320, .top = 120, .width = 1095, .height = 300, .font = G9, .items = itemsOf(sexConstants(), &SexConstants::sex)},
+            {.kind = Kind::Label, .name = "Label4(0)", .text = "現在のHb", .left = 360, .top = 600, .width = 855, .height = 255, .font = G9, .align = R, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1320, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label4(3)", .text = "g/dl", .left = 2280, .top = 720, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label4(1)", .text = "目標のHb", .left = 360, .top = 1080, .width = 855, .height = 255, .font = G9, .align = R, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1320, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label4(4)", .text = "g/dl", .left = 2280, .top = 1200, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label4(2)", .text = "体重", .left = 840, .top = 1560, .width = 375, .height = 255, .font = G9, .align = R, .buddy = "Text4"},
+            {.kind = Kind::Input, .name = "Text4", .left = 1320, .top = 1560, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label4(5)", .text = "kg", .left = 2280, .top = 1680, .width = 495, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 2040, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 2040, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2280, .top = 2040, .width = 855, .height = 495, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label1", .text = "濃赤", .left = 120, .top = 2880, .width = 495, .height = 255, .font = G9, .align = R, .buddy = "Text3"},
+            {.kind = Kind::Result, .name = "Text3", .left = 720, .top = 2760, .width = 855, .height = 375, .font = PG11},
+            {.kind = Kind::Label, .name = "Label2(0)", .text = "ml", .left = 1680, .top = 2880, .width = 375, .height = 255},
+            {.kind = Kind::Result, .name = "Text5", .left = 2040, .top = 2760, .width = 615, .height = 375, .font = PG11, .accessibleName = "濃赤 単位"},
+            {.kind = Kind::Label, .name = "Label2(1)", .text = "単位", .left = 2760, .top = 2880, .width = 375, .height = 255, .font = G9, .align = R},
+        },
+    // The sex is picked from its list, which moves on to the first number.
+    .enterChain = {"Text1", "Text2", "Text4", "Command1"},
+    .firstFocus = "Combo1",
+};
+// clang-format on
+
+class frmBloodTransfusion : public CalcForm {
+public:
+    frmBloodTransfusion() : CalcForm(kForm) {
+        onSelect("Combo1", [this] { focus("Text1"); });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        if (!guard({"Text4", "Text2", "Text1", "Combo1"}, "Combo1")) return;
+        double current = 0, target = 0, weight = 0;
+        if (!readNumbers({{"Text1", &current}, {"Text2", &target}, {"Text4", &weight}},
+                         {"Text3", "Text5"}))
+            return;
+        const double ml = redCellMillilitres(current, target, weight, text("Combo1").toStdString());
+        writeNumber("Text3", ml, 0);
+        writeNumber("Text5", redCellUnits(ml), 1);
+        focus("Command2");
+    }
+
+    // The units stay on screen; the millilitres go with the inputs.
+    void reset() {
+        clear({"Combo1", "Text1", "Text2", "Text3", "Text4"});
+        focus("Combo1");
+    }
+};
+
+} // namespace
+
+CalcForm* createBloodTransfusion() {
+    return new frmBloodTransfusion;
+}
+
+} // namespace kv::drugs

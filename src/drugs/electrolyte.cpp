@@ -1,0 +1,84 @@
+#include "electrolyte.h"
+
+#include "calcform/numbers.h"
+
+#include <cmath>
+
+namespace kv::drugs {
+
+namespace {
+
+constexpr std::nullopt_t none = std::nullopt; // an empty cell: nothing added
+
+// What one bag adds: volume ml, Na, Cl, K mEq, sugar, amino acids, fat, nitrogen g.
+// The amino-acid bag of 100 in its name is made up to 1000 ml, and adds that.
+// clang-format off
+constexpr InfusionProduct kProducts[] = {
+    {"ソリタ1号 500ml",           {500,  45,    35,    none, 13,   none,  none, none}},
+    {"ソリタ1号 200ml",           {200,  18,    14,    none, 5.2,  none,  none, none}},
+    {"ソリタT3号 500ml",          {500,  17.5,  17.5,  10,   21.5, none,  none, none}},
+    {"ソリタT3号 200ml",          {200,  7,     7,     4,    8.6,  none,  none, none}},
+    {"ラクテック 500ml",          {500,  65,    54.5,  2,    none, none,  none, none}},
+    {"生食 500ml",                {500,  77,    77,    none, none, none,  none, none}},
+    {"生食 250ml",                {250,  38.5,  38.5,  none, none, none,  none, none}},
+    {"生食 100ml",                {100,  15.4,  15.4,  none, none, none,  none, none}},
+    {"ヴィーンF 500ml",           {500,  65,    54.5,  2,    none, none,  none, none}},
+    {"ヴィーンD 500ml",           {500,  65,    54.5,  2,    25,   none,  none, none}},
+    {"5%ブドウ糖 500ml",          {500,  none,  none,  none, 25,   none,  none, none}},
+    {"5%ブドウ糖 250ml",          {250,  none,  none,  none, 12.5, none,  none, none}},
+    {"5%ブドウ糖 100ml",          {100,  none,  none,  none, 5,    none,  none, none}},
+    {"10%ブドウ糖 500ml",         {500,  none,  none,  none, 50,   none,  none, none}},
+    {"アミノフリード 100ml",      {1000, 35,    35,    20,   75,   30,    none, 4.71}},
+    {"ピーエヌツイン1号 1000ml",  {1000, 50,    50,    30,   120,  20.72, none, 3.04}},
+    {"ピーエヌツイン2号 1100ml",  {1100, 50,    50,    30,   180,  31.08, none, 4.56}},
+    {"ハイカリックRF 500ml",      {500,  50,    30,    none, 250,  none,  none, none}},
+    {"ネオアミユー 200ml",        {200,  0.04,  none,  none, none, 12.2,  none, 1.62}},
+    {"アスパラＫ 10ml",           {10,   none,  10,    10,   none, none,  none, none}},
+    {"10%塩化ナトリウム 10ml",    {10,   17.11, 17.11, none, none, none,  none, none}},
+    {"低分子デキストランL 250ml", {250,  32.5,  27.25, 1,    none, none,  none, none}},
+    {"10% イントラリポス 250ml",  {250,  none,  none,  none, none, none,  30,   none}},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const InfusionProduct> infusionProducts() {
+    return kProducts;
+}
+
+const InfusionProduct* findInfusionProduct(std::string_view text) {
+    for (const InfusionProduct& p : kProducts)
+        if (text == p.text) return &p;
+    return nullptr;
+}
+
+Totals addBag(const Totals& totals, const InfusionProduct* product) {
+    Totals t = totals;
+    for (std::size_t i = 0; i < kContents; ++i) {
+        if (product && product->adds[i]) t.amount[i] += *product->adds[i];
+        // Written to its box and read back by the next bag: noise would pile up.
+        t.amount[i] = decimal(t.amount[i]);
+    }
+    return t;
+}
+
+double energy(const Totals& t) {
+    using enum Content;
+    return (t[Sugar] * 4 + t[Amino] * 4) + t[Fat] * 9;
+}
+
+double calorieNitrogenRatio(const Totals& t) {
+    using enum Content;
+    if (t[Nitrogen] == 0) return 0;
+    return (t[Sugar] * 4 + t[Fat] * 9) / t[Nitrogen];
+}
+
+std::optional<RatioBand> ratioBand(double ratio) {
+    ratio = decimal(ratio);
+    if (!std::isfinite(ratio)) return std::nullopt;
+    if (ratio < 150) return RatioBand::Low;
+    if (ratio > 220) return RatioBand::High;
+    return RatioBand::Within;
+}
+
+} // namespace kv::drugs

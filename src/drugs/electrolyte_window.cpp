@@ -1,0 +1,129 @@
+#include "electrolyte.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::drugs {
+
+namespace {
+
+constexpr Align L = Align::Left;
+constexpr Align R = Align::Right;
+
+// Every total starts from this, and Reset puts it back.
+constexpr const char* kZero = "0";
+
+// A ratio outside the range sought.
+constexpr VbColour kLightRed = 0x00C0C0FF;
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmElectrolyte",
+    .caption = "輸液成分の計算",
+    .width = 3195,
+    .height = 3270,
+    .font = Gothic9,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1", .text = "輸液・電解質製剤", .left = 840, .top = 0, .width = 1575, .height = 255, .align = L, .flags = Underline, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 120, .top = 240, .width = 3015, .height = 300, .items = itemsOf(infusionProducts(), &InfusionProduct::text)},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 600, .width = 1095, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 600, .width = 735, .height = 375},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 600, .width = 1215, .height = 375, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label14", .text = "糖質", .left = 0, .top = 1080, .width = 615, .height = 255, .align = R, .buddy = "Text8"},
+            {.kind = Kind::Result, .name = "Text8", .text = kZero, .left = 720, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label15", .text = "g", .left = 1440, .top = 1200, .width = 255, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label18", .text = "脂肪", .left = 1680, .top = 1080, .width = 375, .height = 255, .align = R, .buddy = "Text11"},
+            {.kind = Kind::Result, .name = "Text11", .text = kZero, .left = 2160, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label19", .text = "g", .left = 2880, .top = 1200, .width = 135, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label16", .text = "ｱﾐﾉ酸", .left = 0, .top = 1440, .width = 615, .height = 255, .align = R, .buddy = "Text10"},
+            {.kind = Kind::Result, .name = "Text10", .text = kZero, .left = 720, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label17", .text = "g", .left = 1440, .top = 1560, .width = 135, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label11", .text = "窒素", .left = 1560, .top = 1440, .width = 495, .height = 255, .align = R, .buddy = "Text6"},
+            {.kind = Kind::Result, .name = "Text6", .text = kZero, .left = 2160, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label12", .text = "g", .left = 2880, .top = 1560, .width = 255, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label5", .text = "輸液量", .left = 120, .top = 1800, .width = 615, .height = 255, .align = L, .buddy = "Text4"},
+            {.kind = Kind::Result, .name = "Text4", .text = kZero, .left = 720, .top = 1800, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label9", .text = "ml", .left = 1440, .top = 1920, .width = 255, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label20", .text = "熱量", .left = 1680, .top = 1800, .width = 375, .height = 255, .align = R, .buddy = "Text9"},
+            {.kind = Kind::Result, .name = "Text9", .text = kZero, .left = 2160, .top = 1800, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label13", .text = "Cal", .left = 2880, .top = 1920, .width = 255, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label2", .text = "Na", .left = 120, .top = 2160, .width = 495, .height = 255, .align = R, .buddy = "Text1"},
+            {.kind = Kind::Result, .name = "Text1", .text = kZero, .left = 720, .top = 2160, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label6(0)", .text = "mEq", .left = 1440, .top = 2280, .width = 375, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label10", .text = "Cal/N比", .left = 1800, .top = 2160, .width = 735, .height = 255, .align = R, .buddy = "Text5"},
+            {.kind = Kind::Result, .name = "Text5", .left = 2520, .top = 2160, .width = 495, .height = 270},
+            {.kind = Kind::Label, .name = "Label3", .text = "Cl", .left = 120, .top = 2520, .width = 495, .height = 255, .align = R, .buddy = "Text2"},
+            {.kind = Kind::Result, .name = "Text2", .text = kZero, .left = 720, .top = 2520, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label7", .text = "mEq", .left = 1440, .top = 2640, .width = 375, .height = 255, .align = L},
+            {.kind = Kind::Label, .name = "Label4", .text = "K", .left = 120, .top = 2880, .width = 495, .height = 255, .align = R, .buddy = "Text3"},
+            {.kind = Kind::Result, .name = "Text3", .text = kZero, .left = 720, .top = 2880, .width = 615, .height = 270},
+            {.kind = Kind::Label, .name = "Label8", .text = "mEq", .left = 1440, .top = 3000, .width = 375, .height = 255, .align = L},
+        },
+    // No Enter chain: a pick moves to Calculate, and Calculate back to the list.
+    .firstFocus = "Combo1",
+};
+// clang-format on
+
+struct TotalBox {
+    Content content;
+    const char* box;
+};
+
+// The boxes that hold the totals, in the order Calculate reads them.
+// clang-format off
+constexpr TotalBox kTotalBoxes[] = {
+    {Content::Sugar, "Text8"}, {Content::Amino, "Text10"}, {Content::Fat, "Text11"},
+    {Content::Na, "Text1"},    {Content::Cl, "Text2"},     {Content::K, "Text3"},
+    {Content::Volume, "Text4"}, {Content::Nitrogen, "Text6"},
+};
+// clang-format on
+
+class frmElectrolyte : public CalcForm {
+public:
+    frmElectrolyte() : CalcForm(kForm) {
+        onSelect("Combo1", [this] { focus("Command1"); });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        // The totals are what the boxes hold, typed or written by the last bag. One
+        // that does not read stops the bag before any total changes; energy and
+        // ratio go, since they no longer stand for the boxes beside them.
+        Totals totals;
+        for (const TotalBox& t : kTotalBoxes)
+            if (!readNumbers({{t.box, &totals[t.content]}}, {"Text9", "Text5"})) return;
+
+        totals = addBag(totals, findInfusionProduct(text("Combo1").toStdString()));
+        for (const TotalBox& t : kTotalBoxes)
+            writeValue(t.box, totals[t.content]);
+        writeNumber("Text9", energy(totals), 1);
+
+        const double ratio = calorieNitrogenRatio(totals);
+        writeNumber("Text5", ratio, 0);
+        const std::optional<RatioBand> band = ratioBand(ratio);
+        if (band && *band != RatioBand::Within)
+            setBackground("Text5", kLightRed);
+        else
+            restoreBackground("Text5");
+        focus("Combo1"); // ready for the next bag
+    }
+
+    void reset() {
+        clear({"Combo1", "Text5"});
+        for (const TotalBox& t : kTotalBoxes)
+            setText(t.box, QString::fromUtf8(kZero));
+        setText("Text9", QString::fromUtf8(kZero));
+        focus("Combo1");
+    }
+};
+
+} // namespace
+
+CalcForm* createElectrolyte() {
+    return new frmElectrolyte;
+}
+
+} // namespace kv::drugs
