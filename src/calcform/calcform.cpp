@@ -195,8 +195,10 @@ void CalcForm::build() {
         w->setObjectName(QString::fromUtf8(c.name));
         if (c.kind != Kind::Line) {
             w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
-            w->setFont(qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)},
-                              font()));
+            QFont f =
+                qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)}, font());
+            f.setUnderline(c.flags & Underline);
+            w->setFont(f);
         }
         if (c.kind == Kind::Label) fitOneLine(static_cast<QLabel*>(w));
         if (c.kind == Kind::Picture) w->adjustSize(); // a picture box sizes itself to its picture
@@ -280,6 +282,10 @@ void CalcForm::wireKeys() {
         (void)control(n); // an Enter chain naming a missing control fails here, at once
     for (const char* n : table_.escControls)
         (void)control(n);
+    for (const EnterMove& m : table_.enterMoves) {
+        (void)control(m.from);
+        (void)control(m.to);
+    }
 }
 
 const CalcForm::Entry& CalcForm::entry(const char* name) const {
@@ -452,6 +458,14 @@ QAction* CalcForm::addMenuEntry(QMenu* menu, const char* name, const char* capti
 
 bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     const Kind kind = e.control->kind;
+    if (isEnter(key->key())) {
+        for (const EnterMove& m : table_.enterMoves) {
+            if (qstrcmp(m.from, e.control->name) == 0) {
+                focus(m.to);
+                return true;
+            }
+        }
+    }
     if (isEnter(key->key()) && kind != Kind::Button) {
         // Enter never reaches a box: it moves along the chain or does nothing.
         const auto& chain = table_.enterChain;
