@@ -6,6 +6,7 @@
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
+#include "renal/fena.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -52,7 +53,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", nullptr},
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},
 
-    {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", nullptr},
+    {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", &renal::createRF},
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
