@@ -7,6 +7,7 @@
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "renal/fena.h"
+#include "renal/osmolality.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -54,7 +55,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", nullptr},
 
     {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", &renal::createRF},
-    {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},
+    {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", &renal::createPOsm},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
     {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
