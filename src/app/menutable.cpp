@@ -6,6 +6,7 @@
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
+#include "renal/bicarbonate.h"
 #include "renal/fena.h"
 #include "renal/osmolality.h"
 #include "respiratory/aado2.h"
@@ -57,7 +58,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", &renal::createRF},
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", &renal::createPOsm},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
-    {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
+    {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", &renal::createNaHCO},
     {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
     {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},
     {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
