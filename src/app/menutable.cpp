@@ -7,6 +7,7 @@
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "renal/bicarbonate.h"
+#include "renal/calcium.h"
 #include "renal/fena.h"
 #include "renal/osmolality.h"
 #include "respiratory/aado2.h"
@@ -63,7 +64,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},
     {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
     {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
-    {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
+    {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", &renal::createCa},
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", nullptr},
