@@ -17,6 +17,10 @@
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
+#include "renal/bicarbonate.h"
+#include "renal/calcium.h"
+#include "renal/fena.h"
+#include "renal/osmolality.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -63,15 +67,15 @@ constexpr MenuEntry kEntries[] = {
     {"mnuDIV", "mnuAlbumin", "必要アルブミン投与量の算出", "frmAlbumin", &drugs::createAlbumin},
     {"mnuDIV", "mnuBloodTransfusion", "必要輸血量の算出", "frmBloodTransfusion", &drugs::createBloodTransfusion},
 
-    {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", nullptr},
-    {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},
+    {"mnuElectrolyte", "mnuRF", "腎不全の判定", "frmRF", &renal::createRF},
+    {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", &renal::createPOsm},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
-    {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
+    {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", &renal::createNaHCO},
     {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
     {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},
     {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
     {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
-    {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
+    {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", &renal::createCa},
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", nullptr},

@@ -305,6 +305,10 @@ void CalcForm::wireKeys() {
         (void)control(n); // an Enter chain naming a missing control fails here, at once
     for (const char* n : table_.escControls)
         (void)control(n);
+    for (const EnterMove& m : table_.enterMoves) {
+        (void)control(m.from);
+        (void)control(m.to);
+    }
 }
 
 const CalcForm::Entry& CalcForm::entry(const char* name) const {
@@ -477,6 +481,14 @@ QAction* CalcForm::addMenuEntry(QMenu* menu, const char* name, const char* capti
 
 bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     const Kind kind = e.control->kind;
+    if (isEnter(key->key())) {
+        for (const EnterMove& m : table_.enterMoves) {
+            if (qstrcmp(m.from, e.control->name) == 0) {
+                focus(m.to);
+                return true;
+            }
+        }
+    }
     const auto& chain = table_.enterChain;
     const auto inChain = std::any_of(chain.begin(), chain.end(), [&](const char* n) {
         return qstrcmp(n, e.control->name) == 0;

@@ -91,6 +91,13 @@ std::vector<const char*> itemsOf(std::span<const Row> rows, const char* Row::*co
     return items;
 }
 
+// Enter in `from` is swallowed and moves the focus to `to`. It holds over the Enter
+// chain and over a focused button, whose Enter would otherwise press it.
+struct EnterMove {
+    const char* from;
+    const char* to;
+};
+
 struct FormTable {
     const char* name = "";     // window name, also its objectName
     const char* caption = "";  // title bar
@@ -98,6 +105,7 @@ struct FormTable {
     Font font{face::PGothic, 9};
     std::vector<Control> controls;
     std::vector<const char*> enterChain{};  // Enter in one of these moves to the next
+    std::vector<EnterMove> enterMoves{};    // single Enter moves outside the chain
     std::vector<const char*> escControls{}; // without a cancel button: the controls Esc leaves from
     bool escFromWindow = false;             // Esc anywhere leaves, with no button (reference cards)
     std::vector<const char*> tabOrder{};    // empty: table order, inputs, choices and buttons
