@@ -6,6 +6,8 @@
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
+#include "renal/hyperkalemia.h"
+#include "renal/hypokalemia.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -56,8 +58,8 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", nullptr},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
-    {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
-    {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},
+    {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", &renal::createHypokalemia},
+    {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", &renal::createHyperkalemia},
     {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
     {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
