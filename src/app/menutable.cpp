@@ -7,7 +7,9 @@
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "renal/hyperkalemia.h"
+#include "renal/hypernatremia.h"
 #include "renal/hypokalemia.h"
+#include "renal/hyponatremia.h"
 #include "respiratory/aado2.h"
 
 #include <cstring>
@@ -60,8 +62,8 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", nullptr},
     {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", &renal::createHypokalemia},
     {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", &renal::createHyperkalemia},
-    {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
-    {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
+    {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", &renal::createHypoNa},
+    {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", &renal::createHyperNa},
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
