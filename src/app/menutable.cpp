@@ -20,6 +20,10 @@
 #include "renal/bicarbonate.h"
 #include "renal/calcium.h"
 #include "renal/fena.h"
+#include "renal/hyperkalemia.h"
+#include "renal/hypernatremia.h"
+#include "renal/hypokalemia.h"
+#include "renal/hyponatremia.h"
 #include "renal/osmolality.h"
 #include "respiratory/aado2.h"
 
@@ -71,10 +75,10 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuPOsm", "血漿浸透圧の概算式", "frmPOsm", &renal::createPOsm},
     {"mnuElectrolyte", "mnuAnionGap", "酸塩基データの計算", "frmAnionGap", &renal::createAnionGap},
     {"mnuElectrolyte", "mnuNaHCO", "メイロンの投与量の計算", "frmNaHCO", &renal::createNaHCO},
-    {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", nullptr},
-    {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", nullptr},
-    {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", nullptr},
-    {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
+    {"mnuElectrolyte", "mnuHypokalemia", "低カリウム血症の鑑別", "frmHypokalemia", &renal::createHypokalemia},
+    {"mnuElectrolyte", "mnuHyperkalemia", "高カリウム血症の鑑別", "frmHyperkalemia", &renal::createHyperkalemia},
+    {"mnuElectrolyte", "mnuHypoNa", "低ナトリウム血症の鑑別", "frmHypoNa", &renal::createHypoNa},
+    {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", &renal::createHyperNa},
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", &renal::createCa},
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},

@@ -20,7 +20,8 @@
 //     expect Text2 selected      the box's whole text is selected
 //     expect closed              the window has gone back to the menu (`open`: it has not)
 //
-// Values run to the end of the line; quote them ("  1 ") to keep outer spaces.
+// Values run to the end of the line; quote them ("  1 ") to keep outer spaces. In a
+// quoted value, \n is a line break (the lines of a multi-line box).
 // Lines starting with # are comments.
 //
 // `tst_cases FILE.cases --shots DIR` also saves each window as it stands at the end
@@ -59,7 +60,8 @@ QString g_window;
 QList<Case> g_cases;
 
 QString unquote(QString v) {
-    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"')) return v.mid(1, v.size() - 2);
+    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
+        return v.mid(1, v.size() - 2).replace(QLatin1String("\\n"), QLatin1String("\n"));
     return v;
 }
 

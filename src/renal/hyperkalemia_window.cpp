@@ -1,0 +1,86 @@
+#include "hyperkalemia.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::renal {
+
+namespace {
+
+// Aldosterone is in ng/dl, the unit its threshold of 10 is drawn for.
+// clang-format off
+const FormTable kForm{
+    .name = "frmHyperkalemia",
+    .caption = "高カリウム血症の鑑別",
+    .width = 3135,
+    .height = 3210,
+    .font = Gothic9,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1", .text = "1日尿中K排泄量", .left = 0, .top = 240, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label4", .text = "mEq/日", .left = 2520, .top = 240, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label2", .text = "Ccr", .left = 120, .top = 600, .width = 1335, .height = 255, .align = Align::Right, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label5", .text = "ml/min", .left = 2520, .top = 600, .width = 615, .height = 255},
+            {.kind = Kind::Label, .name = "Label3", .text = "血中ｱﾙﾄﾞｽﾃﾛﾝ濃度", .left = 0, .top = 960, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text3"},
+            {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label6", .text = "ng/dl", .left = 2520, .top = 960, .width = 615, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1320, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1320, .width = 855, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2160, .top = 1320, .width = 855, .height = 495, .flags = Cancel},
+            {.kind = Kind::Result, .name = "Text4", .left = 120, .top = 1920, .width = 2895, .height = 270, .accessibleName = "考えられる原因"},
+            {.kind = Kind::Result, .name = "Text5", .text = "1) ｶﾙﾁｺｰﾙ　10～30ml\n2) ﾒｲﾛﾝ　50～100ml\n3) ｸﾞﾙｺｰｽ3gに対してｲﾝｼｭﾘﾝ1単位\n4) ｶﾘﾒｰﾄ30g+10%ｸﾞﾙｺｰｽ100ml注腸\n", .left = 120, .top = 2280, .width = 2895, .height = 855, .align = Align::Left, .flags = MultiLine, .accessibleName = "治療"},
+        },
+    .enterChain = {"Text1", "Text2", "Text3", "Command1"},
+    .tabOrder = {"Command3", "Command2", "Command1", "Text3", "Text2", "Text1"},
+    // Tab starts at the back button, but typing starts at the head of the Enter chain.
+    .firstFocus = "Text1",
+};
+// clang-format on
+
+const char* causeText(HyperkalemiaCause c) {
+    switch (c) {
+    case HyperkalemiaCause::None: return "";
+    case HyperkalemiaCause::ExcessIntakeOrCellNecrosis: return "過剰摂取，細胞壊死";
+    case HyperkalemiaCause::RenalFailure: return "腎不全";
+    case HyperkalemiaCause::Addison: return "Addison病";
+    case HyperkalemiaCause::SpironolactoneNephritisOrSLE: return "ｽﾋﾟﾉﾛﾗｸﾄﾝ，間質性腎炎，SLE";
+    }
+    return "";
+}
+
+class frmHyperkalemia : public CalcForm {
+public:
+    frmHyperkalemia() : CalcForm(kForm) {
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    // No box is required: an empty one counts as 0.
+    void calculate() {
+        HyperkalemiaValues v;
+        for (const auto& [name, out] :
+             {std::pair{"Text1", &v.urinaryKPerDay}, std::pair{"Text2", &v.ccr},
+              std::pair{"Text3", &v.aldosterone}})
+            if (!text(name).isEmpty() && !readNumbers({{name, out}}, {"Text4"})) return;
+
+        setText("Text4", QString::fromUtf8(causeText(hyperkalemiaCause(v))));
+        focus("Command2");
+    }
+
+    // The notes in Text5 stay.
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4"});
+        focus("Text1");
+    }
+};
+
+} // namespace
+
+CalcForm* createHyperkalemia() {
+    return new frmHyperkalemia;
+}
+
+} // namespace kv::renal

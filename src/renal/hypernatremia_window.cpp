@@ -1,0 +1,126 @@
+#include "hypernatremia.h"
+
+#include "calcform/calcform.h"
+#include "calcform/numbers.h"
+
+#include <cmath>
+
+namespace kv::renal {
+
+namespace {
+
+// No cancel button and no Esc controls: Esc does nothing here.
+// clang-format off
+const FormTable kForm{
+    .name = "frmHyperNa",
+    .caption = "高ナトリウム血症の鑑別",
+    .width = 3165,
+    .height = 3450,
+    .font = Gothic9,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1", .text = "体液量", .left = 240, .top = 0, .width = 735, .height = 255, .align = Align::Right, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1200, .top = 0, .width = 1095, .height = 300, .items = itemsOf(hyperNaVolumes(), &HyperNaVolumeItem::text)},
+            {.kind = Kind::Label, .name = "Label4", .text = "Wt", .left = 480, .top = 360, .width = 495, .height = 255, .align = Align::Right, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 360, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label2", .text = "kg", .left = 2160, .top = 480, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label5", .text = "血清Na", .left = 120, .top = 720, .width = 855, .height = 375, .align = Align::Right, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 720, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label3", .text = "mEq/L", .left = 2160, .top = 840, .width = 615, .height = 255},
+            {.kind = Kind::Label, .name = "Label7", .text = "尿中Na", .left = 240, .top = 1080, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text6"},
+            {.kind = Kind::Input, .name = "Text6", .left = 1200, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Label, .name = "Label8", .text = "mEq/L", .left = 2160, .top = 1200, .width = 615, .height = 255},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 975, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1440, .width = 735, .height = 375},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1800, .top = 1440, .width = 1335, .height = 375},
+            {.kind = Kind::Result, .name = "Text3", .left = 240, .top = 1920, .width = 2655, .height = 270, .accessibleName = "算出項目"},
+            {.kind = Kind::Result, .name = "Text4", .left = 1200, .top = 2280, .width = 855, .height = 270, .accessibleName = "算出量"},
+            {.kind = Kind::Label, .name = "Label6", .left = 2160, .top = 2400, .width = 495, .height = 255},
+            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 2640, .width = 3135, .height = 705, .flags = MultiLine, .accessibleName = "治療"},
+        },
+    .enterChain = {"Combo1", "Text1", "Text2", "Text6", "Command1"},
+};
+// clang-format on
+
+struct QuantityText {
+    HyperNaQuantity quantity;
+    const char* name;        // Text3
+    const char* unit;        // Label6
+    const char* advice;      // Text5
+    const char* afterVolume; // where set, the urine volume and this follow the advice
+};
+
+// clang-format off
+constexpr QuantityText kTexts[] = {
+    {HyperNaQuantity::WaterDeficit, "水分不足量は", "L", "2日以上で補正．不足分に維持量を加える．生食と5%糖液半々か5%糖液で．", nullptr},
+    {HyperNaQuantity::SodiumExcess, "過剰ナトリウム量は", "mEq", "利尿薬と低張液を投与．過剰Naを是正するのに必要な尿量は，", "Lです."},
+};
+// clang-format on
+
+const QuantityText* textsOf(HyperNaQuantity q) {
+    for (const QuantityText& t : kTexts)
+        if (t.quantity == q) return &t;
+    return nullptr;
+}
+
+class frmHyperNa : public CalcForm {
+public:
+    frmHyperNa() : CalcForm(kForm) {
+        onSelect("Combo1", [this] { focus("Text1"); });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        if (!guard({"Combo1", "Text1", "Text2"}, "Combo1")) return;
+        double weight = 0, serumNa = 0, urinaryNa = 0;
+        const auto results = {"Text3", "Text4", "Label6", "Text5"};
+        if (!readNumbers({{"Text1", &weight}, {"Text2", &serumNa}}, results)) return;
+        // An unmeasured urinary Na reads as 0.
+        if (!text("Text6").isEmpty() && !readNumbers({{"Text6", &urinaryNa}}, results)) return;
+
+        const HyperNaQuantity q = hyperNaQuantity(hyperNaVolumeOf(text("Combo1").toStdString()));
+        const QuantityText* t = textsOf(q);
+        if (!t) {
+            // The amount of the last calculation stays, without its name or unit.
+            clear({"Text3", "Label6", "Text5"});
+            focus("Command1");
+            return;
+        }
+
+        const double tbw = totalBodyWater(weight);
+        const double amount = q == HyperNaQuantity::WaterDeficit ? waterDeficit(tbw, serumNa)
+                                                                 : sodiumExcess(tbw, serumNa);
+        setText("Text3", QString::fromUtf8(t->name));
+        writeNumber("Text4", amount, 0);
+        setText("Label6", QString::fromUtf8(t->unit));
+        setText("Text5", advice(*t, amount, urinaryNa));
+        focus("Command1");
+    }
+
+    // The urine volume is written unrounded. Advice that states a volume for an excess
+    // or a volume that is not a number is not given at all.
+    static QString advice(const QuantityText& t, double amount, double urinaryNa) {
+        QString s = QString::fromUtf8(t.advice);
+        if (!t.afterVolume) return s;
+        const double v = urineVolume(amount, urinaryNa);
+        if (!std::isfinite(amount) || !std::isfinite(v)) return {};
+        return s + QString::fromStdString(numberToText(decimal(v))) +
+               QString::fromUtf8(t.afterVolume);
+    }
+
+    void reset() {
+        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Combo1", "Label6"});
+        focus("Combo1");
+    }
+};
+
+} // namespace
+
+CalcForm* createHyperNa() {
+    return new frmHyperNa;
+}
+
+} // namespace kv::renal
