@@ -3,6 +3,7 @@
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
+#include "metabolic/obesity.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
@@ -63,7 +64,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
-    {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", nullptr},
+    {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
     {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", nullptr},
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
