@@ -3,6 +3,7 @@
 #include "circulation/swanganz.h"
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
+#include "metabolic/basalmetabolism.h"
 #include "metabolic/obesity.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
@@ -65,7 +66,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
-    {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", nullptr},
+    {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", &metabolic::createBase},
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
 
