@@ -4,6 +4,7 @@
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
 #include "metabolic/basalmetabolism.h"
+#include "metabolic/ldl.h"
 #include "metabolic/obesity.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
@@ -64,7 +65,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", nullptr},
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", nullptr},
 
-    {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
+    {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", &metabolic::createLDL},
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
     {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", &metabolic::createBase},
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
