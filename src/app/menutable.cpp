@@ -4,6 +4,7 @@
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
 #include "metabolic/basalmetabolism.h"
+#include "metabolic/diabetesdiet.h"
 #include "metabolic/ldl.h"
 #include "metabolic/obesity.h"
 #include "neuro/gcs.h"
@@ -68,7 +69,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", &metabolic::createLDL},
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
     {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", &metabolic::createBase},
-    {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
+    {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", &metabolic::createDM},
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
 
     {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
