@@ -7,6 +7,7 @@
 #include "metabolic/diabetesdiet.h"
 #include "metabolic/ldl.h"
 #include "metabolic/obesity.h"
+#include "metabolic/renaldiet.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
@@ -70,7 +71,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
     {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", &metabolic::createBase},
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", &metabolic::createDM},
-    {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
+    {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", &metabolic::createCRF},
 
     {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
     {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", nullptr},
