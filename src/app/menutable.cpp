@@ -14,6 +14,11 @@
 #include "drugs/bolusdose.h"
 #include "drugs/electrolyte.h"
 #include "drugs/infusionrate.h"
+#include "metabolic/basalmetabolism.h"
+#include "metabolic/diabetesdiet.h"
+#include "metabolic/ldl.h"
+#include "metabolic/obesity.h"
+#include "metabolic/renaldiet.h"
 #include "neuro/gcs.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
@@ -81,11 +86,11 @@ constexpr MenuEntry kEntries[] = {
     {"mnuElectrolyte", "mnuHyperNa", "高ナトリウム血症の鑑別", "frmHyperNa", &renal::createHyperNa},
     {"mnuElectrolyte", "menuCa", "カルシウム濃度の補正", "frmCa", &renal::createCa},
 
-    {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", nullptr},
-    {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", nullptr},
-    {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", nullptr},
-    {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
-    {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
+    {"mnuMetabolic", "mnuLDL", "LDLコレステロール", "frmLDL", &metabolic::createLDL},
+    {"mnuMetabolic", "mnuObesity", "肥満度", "frmObesity", &metabolic::createObesity},
+    {"mnuMetabolic", "mnuBase", "基礎代謝量", "frmBase", &metabolic::createBase},
+    {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", &metabolic::createDM},
+    {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", &metabolic::createCRF},
 
     {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
     {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", nullptr},

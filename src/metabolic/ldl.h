@@ -1,0 +1,15 @@
+// LDL cholesterol from total cholesterol, triglycerides and HDL (Friedewald).
+#pragma once
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::metabolic {
+
+// All in mg/dl.
+double ldlCholesterol(double totalCholesterol, double triglycerides, double hdl);
+
+CalcForm* createLDL();
+
+} // namespace kv::metabolic

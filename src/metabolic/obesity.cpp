@@ -1,0 +1,74 @@
+#include "obesity.h"
+
+#include "calcform/numbers.h"
+
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace kv::metabolic {
+
+namespace {
+
+constexpr double kAbove = std::numeric_limits<double>::infinity();
+
+// Read top to bottom: the first row whose upper bound the value does not pass decides.
+template <typename Band> struct UpTo {
+    double bound; // inclusive
+    Band band;
+};
+
+// clang-format off
+constexpr UpTo<ObesityBand> kObesityBands[] = {
+    {-20, ObesityBand::Lean},
+    {-10, ObesityBand::Losing},
+    {10, ObesityBand::Normal},
+    {20, ObesityBand::Gaining},
+    {kAbove, ObesityBand::Obese},
+};
+
+// No band below normal: every BMI up to 25 is normal.
+constexpr UpTo<BMIBand> kBMIBands[] = {
+    {25, BMIBand::Normal},
+    {29, BMIBand::Overweight},
+    {kAbove, BMIBand::Obese},
+};
+// clang-format on
+
+template <typename Band> std::optional<Band> bandOf(std::span<const UpTo<Band>> rows, double x) {
+    x = decimal(x);
+    if (!std::isfinite(x)) return std::nullopt;
+    for (const UpTo<Band>& r : rows)
+        if (x <= r.bound) return r.band;
+    return std::nullopt;
+}
+
+} // namespace
+
+double bodySurfaceArea(double h, double w) {
+    return (std::pow(w, 0.425) * std::pow(h, 0.725)) * 0.007184;
+}
+
+double standardWeight(double h) {
+    return 0.9 * (h - 100);
+}
+
+double obesityDegree(double w, double sw) {
+    return divide(100 * (w - sw), sw);
+}
+
+double bodyMassIndex(double h, double w) {
+    // A square that overflows would carry an infinity through to a BMI of 0.
+    const double squared = std::pow(h / 100, 2);
+    return std::isfinite(squared) ? divide(w, squared) : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<ObesityBand> obesityBand(double degree) {
+    return bandOf<ObesityBand>(kObesityBands, degree);
+}
+
+std::optional<BMIBand> bmiBand(double bmi) {
+    return bandOf<BMIBand>(kBMIBands, bmi);
+}
+
+} // namespace kv::metabolic

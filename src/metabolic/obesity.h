@@ -1,0 +1,29 @@
+// Degree of obesity and body-mass index from height and weight, with body surface
+// area and the standard weight they are measured against.
+#pragma once
+
+#include <optional>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::metabolic {
+
+enum class ObesityBand { Lean, Losing, Normal, Gaining, Obese };
+enum class BMIBand { Normal, Overweight, Obese };
+
+// Height in cm, weight in kg. NaN where the value cannot be computed (the root of a
+// negative, a zero divisor).
+double bodySurfaceArea(double heightCm, double weightKg);     // m2, DuBois
+double standardWeight(double heightCm);                       // kg
+double obesityDegree(double weightKg, double standardWeight); // % over the standard
+double bodyMassIndex(double heightCm, double weightKg);
+
+// Bands of the unrounded values, as decimals; none for a non-number.
+std::optional<ObesityBand> obesityBand(double degree);
+std::optional<BMIBand> bmiBand(double bmi);
+
+CalcForm* createObesity();
+
+} // namespace kv::metabolic
