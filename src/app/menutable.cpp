@@ -7,6 +7,7 @@
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "respiratory/aado2.h"
+#include "tools/age.h"
 #include "tools/eraconversion.h"
 
 #include <cstring>
@@ -70,7 +71,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
 
     {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
-    {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", nullptr},
+    {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", &tools::createAge},
     {"mnuETC", "mnuDate", "和暦・西暦変換", "frmDate", &tools::createDate},
     {"mnuETC", "mnuPressure", "圧力表示変換", "frmPressure", nullptr},
     {"mnuETC", "mnuFrench", "フレンチ・ゲージサイズ変換", "frmFrench", nullptr},
