@@ -8,6 +8,7 @@
 #include "renal/aniongap.h"
 #include "respiratory/aado2.h"
 #include "tools/age.h"
+#include "tools/daycount.h"
 #include "tools/eraconversion.h"
 
 #include <cstring>
@@ -70,7 +71,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", nullptr},
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", nullptr},
 
-    {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
+    {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", &tools::createDayCalc},
     {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", &tools::createAge},
     {"mnuETC", "mnuDate", "和暦・西暦変換", "frmDate", &tools::createDate},
     {"mnuETC", "mnuPressure", "圧力表示変換", "frmPressure", nullptr},
