@@ -10,6 +10,7 @@
 #include "tools/age.h"
 #include "tools/daycount.h"
 #include "tools/eraconversion.h"
+#include "tools/french.h"
 #include "tools/pressure.h"
 
 #include <cstring>
@@ -76,7 +77,7 @@ constexpr MenuEntry kEntries[] = {
     {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", &tools::createAge},
     {"mnuETC", "mnuDate", "和暦・西暦変換", "frmDate", &tools::createDate},
     {"mnuETC", "mnuPressure", "圧力表示変換", "frmPressure", &tools::createPressure},
-    {"mnuETC", "mnuFrench", "フレンチ・ゲージサイズ変換", "frmFrench", nullptr},
+    {"mnuETC", "mnuFrench", "フレンチ・ゲージサイズ変換", "frmFrench", &tools::createFrench},
     {"mnuETC", "mnuBar", nullptr, nullptr, nullptr},
     {"mnuETC", "mnuEnd", "終了", nullptr, nullptr},
     {"mnuETC", "mnuSeparate", nullptr, nullptr, nullptr},
