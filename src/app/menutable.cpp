@@ -31,6 +31,11 @@
 #include "renal/hyponatremia.h"
 #include "renal/osmolality.h"
 #include "respiratory/aado2.h"
+#include "tools/age.h"
+#include "tools/daycount.h"
+#include "tools/eraconversion.h"
+#include "tools/french.h"
+#include "tools/pressure.h"
 
 #include <cstring>
 
@@ -92,11 +97,11 @@ constexpr MenuEntry kEntries[] = {
     {"mnuMetabolic", "mnuDM", "糖尿病の食事療法", "frmDM", &metabolic::createDM},
     {"mnuMetabolic", "mnuCRF", "腎不全の食事療法", "frmCRF", &metabolic::createCRF},
 
-    {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", nullptr},
-    {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", nullptr},
-    {"mnuETC", "mnuDate", "和暦・西暦変換", "frmDate", nullptr},
-    {"mnuETC", "mnuPressure", "圧力表示変換", "frmPressure", nullptr},
-    {"mnuETC", "mnuFrench", "フレンチ・ゲージサイズ変換", "frmFrench", nullptr},
+    {"mnuETC", "mnuDayCalc", "日数の計算", "frmDayCalc", &tools::createDayCalc},
+    {"mnuETC", "mnuAGE", "年齢の計算", "frmAge", &tools::createAge},
+    {"mnuETC", "mnuDate", "和暦・西暦変換", "frmDate", &tools::createDate},
+    {"mnuETC", "mnuPressure", "圧力表示変換", "frmPressure", &tools::createPressure},
+    {"mnuETC", "mnuFrench", "フレンチ・ゲージサイズ変換", "frmFrench", &tools::createFrench},
     {"mnuETC", "mnuBar", nullptr, nullptr, nullptr},
     {"mnuETC", "mnuEnd", "終了", nullptr, nullptr},
     {"mnuETC", "mnuSeparate", nullptr, nullptr, nullptr},

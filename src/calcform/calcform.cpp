@@ -394,17 +394,21 @@ bool CalcForm::readNumbers(std::initializer_list<std::pair<const char*, double*>
     for (const auto& [name, out] : boxes) {
         const std::optional<double> v = parseNumber(foldFullWidth(text(name)).toStdString());
         if (!v) {
-            clear(results);
-            focus(name);
-            if (auto* e = qobject_cast<QLineEdit*>(control(name)))
-                e->selectAll();
-            else if (auto* cb = qobject_cast<QComboBox*>(control(name)))
-                cb->lineEdit()->selectAll();
+            rejectInput(name, results);
             return false;
         }
         *out = *v;
     }
     return true;
+}
+
+void CalcForm::rejectInput(const char* box, std::initializer_list<const char*> results) {
+    clear(results);
+    focus(box);
+    if (auto* e = qobject_cast<QLineEdit*>(control(box)))
+        e->selectAll();
+    else if (auto* cb = qobject_cast<QComboBox*>(control(box)))
+        cb->lineEdit()->selectAll();
 }
 
 void CalcForm::writeNumber(const char* box, double x, int decimals) {

@@ -64,6 +64,10 @@ protected:
     // focus goes to that box with its text selected, and false is returned.
     bool readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
                      std::initializer_list<const char*> results);
+    // The same rule for a box whose number reads but cannot be used (a year no era
+    // has, 30 February): the `results` are emptied and their colours restored, and
+    // the focus goes to the box with its text selected.
+    void rejectInput(const char* box, std::initializer_list<const char*> results);
 
     // Writes x rounded half to even to n decimals; a non-number leaves the box empty
     // and on its usual colour.

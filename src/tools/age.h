@@ -1,0 +1,41 @@
+// Age in whole years on a given day, from a birth date written as era, era year,
+// month and day.
+#pragma once
+
+#include "calendar.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::tools {
+
+// The era of birth: the eras of the era table, then the Western calendar.
+inline constexpr const char* kWestern = "西暦";
+std::vector<const char*> birthEraItems();
+
+// The offset added to the era year: the era table's for its eras, 0 for 西暦 and for
+// any other text.
+std::int64_t birthYearOffset(std::string_view era);
+
+struct Birth {
+    std::int64_t offset = 0;
+    std::int64_t eraYear = 0;
+    std::int64_t month = 0; // not checked against the calendar: they only decide
+    std::int64_t day = 0;   // whether this year's birthday has come
+};
+
+// Whole years on `today`; a birthday falling today counts as reached. Negative for a
+// birth after today.
+std::int64_t ageOn(const Birth& birth, const CivilDate& today);
+
+// The window reads today's local date once per calculation; a test passes its own day.
+CalcForm* createAge();
+CalcForm* createAgeWindow(std::function<CivilDate()> today);
+
+} // namespace kv::tools

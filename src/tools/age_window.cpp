@@ -1,0 +1,92 @@
+#include "age.h"
+
+#include "calcform/calcform.h"
+
+#include <QDate>
+
+namespace kv::tools {
+
+namespace {
+
+constexpr Font G9 = Gothic9;
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmAge",
+    .caption = "年齢計算",
+    .width = 2895,
+    .height = 3015,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1(0)", .text = "元号", .left = 600, .top = 120, .width = 495, .height = 255, .font = G9, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1080, .top = 120, .width = 975, .height = 300, .font = G9, .items = birthEraItems()},
+            {.kind = Kind::Label, .name = "Label1(1)", .text = "年", .left = 720, .top = 600, .width = 495, .height = 255, .font = G9, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 600, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(2)", .text = "月", .left = 720, .top = 1080, .width = 375, .height = 255, .font = G9, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 1080, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(3)", .text = "日", .left = 720, .top = 1560, .width = 375, .height = 255, .font = G9, .buddy = "Text3"},
+            {.kind = Kind::Input, .name = "Text3", .left = 1080, .top = 1560, .width = 735, .height = 270},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1920, .width = 855, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1920, .width = 855, .height = 375},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2040, .top = 1680, .width = 735, .height = 615, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label1(4)", .text = "年齢", .left = 600, .top = 2520, .width = 495, .height = 255, .font = G9, .buddy = "Text4"},
+            {.kind = Kind::Result, .name = "Text4", .left = 1080, .top = 2400, .width = 735, .height = 375, .font = {face::PGothic, 11.25}, .align = Align::Right},
+            {.kind = Kind::Label, .name = "Label1(5)", .text = "歳", .left = 1920, .top = 2520, .width = 495, .height = 255, .font = G9},
+        },
+    .enterChain = {"Combo1", "Text1", "Text2", "Text3", "Command1"},
+};
+// clang-format on
+
+class frmAge : public CalcForm {
+public:
+    explicit frmAge(std::function<CivilDate()> today) : CalcForm(kForm), today_(std::move(today)) {
+        onSelect("Combo1", [this] { focus("Text1"); });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        if (!guard({"Text3", "Text2", "Text1", "Combo1"}, "Combo1")) return;
+        const CivilDate today = today_();
+
+        Birth birth{.offset = birthYearOffset(text("Combo1").toStdString())};
+        for (const auto& [box, out] :
+             {std::pair{"Text1", &birth.eraYear}, std::pair{"Text2", &birth.month},
+              std::pair{"Text3", &birth.day}}) {
+            double x = 0;
+            if (!readNumbers({{box, &x}}, {"Text4"})) return;
+            const std::optional<std::int64_t> whole = roundedWhole(x);
+            if (!whole) {
+                rejectInput(box, {"Text4"});
+                return;
+            }
+            *out = *whole;
+        }
+        setText("Text4", QString::number(ageOn(birth, today)));
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Combo1", "Text1", "Text2", "Text3", "Text4"});
+        focus("Combo1");
+    }
+
+    std::function<CivilDate()> today_;
+};
+
+} // namespace
+
+CalcForm* createAge() {
+    return createAgeWindow([] {
+        const QDate now = QDate::currentDate();
+        return CivilDate{now.year(), now.month(), now.day()};
+    });
+}
+
+CalcForm* createAgeWindow(std::function<CivilDate()> today) {
+    return new frmAge(std::move(today));
+}
+
+} // namespace kv::tools

@@ -1,0 +1,60 @@
+#include "french.h"
+
+#include <cstdlib>
+
+namespace kv::tools {
+
+namespace {
+
+// The factors the size charts follow, not the exact 25.4 and 0.03937: every size
+// shown depends on them.
+constexpr double kMmPerInch = 25.42;
+constexpr double kInchPerMm = 0.03933;
+
+// clang-format off
+constexpr const char* kFrenchSizes[] = {
+    "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
+    "18", "19", "20", "22", "24", "26", "28", "30", "32", "34",
+};
+
+constexpr Gauge kGauges[] = {
+    {"27", 0.016}, {"26", 0.018}, {"25", 0.02},  {"24", 0.022}, {"23", 0.025},
+    {"22", 0.028}, {"21", 0.032}, {"20", 0.035}, {"19", 0.042}, {"18", 0.049},
+    {"17", 0.058}, {"16", 0.065}, {"15", 0.072}, {"14", 0.083}, {"13", 0.095},
+};
+// clang-format on
+
+bool isFrench(std::string_view system) {
+    return system == kFrench;
+}
+
+} // namespace
+
+std::span<const Gauge> gauges() {
+    return kGauges;
+}
+
+std::vector<const char*> sizeList(std::string_view system) {
+    if (isFrench(system)) return {std::begin(kFrenchSizes), std::end(kFrenchSizes)};
+    std::vector<const char*> sizes;
+    for (const Gauge& g : kGauges)
+        sizes.push_back(g.size);
+    return sizes;
+}
+
+Diameter diameter(std::string_view system, double size) {
+    if (isFrench(system)) {
+        const double mm = size / 3;
+        return {mm, mm * kInchPerMm};
+    }
+    double inches = 0;
+    for (const Gauge& g : kGauges)
+        if (size == std::strtod(g.size, nullptr)) inches = g.inches;
+    return {inches * kMmPerInch, inches};
+}
+
+int millimetreDecimals(std::string_view system) {
+    return isFrench(system) ? 1 : 3;
+}
+
+} // namespace kv::tools

@@ -1,0 +1,76 @@
+#include "french.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::tools {
+
+namespace {
+
+constexpr Font G9 = Gothic9;
+constexpr Font PG11 = {face::PGothic, 11.25};
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmFrench",
+    .caption = "フレンチ，ゲージサイズ",
+    .width = 3225,
+    .height = 3300,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label3", .text = "単位", .left = 480, .top = 480, .width = 495, .height = 255, .font = G9, .align = Align::Right, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1080, .top = 360, .width = 1215, .height = 300, .font = G9, .items = {kFrench, kGauge}},
+            {.kind = Kind::Label, .name = "Label4", .text = "サイズ", .left = 240, .top = 840, .width = 735, .height = 255, .font = G9, .align = Align::Right, .buddy = "Combo2"},
+            {.kind = Kind::Choice, .name = "Combo2", .left = 1080, .top = 840, .width = 1215, .height = 300, .font = G9},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 1095, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1440, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2400, .top = 1320, .width = 735, .height = 735, .flags = Cancel},
+            {.kind = Kind::Result, .name = "Text1", .left = 1080, .top = 2160, .width = 975, .height = 375, .font = PG11, .accessibleName = "直径 mm"},
+            {.kind = Kind::Label, .name = "Label1", .text = "mm", .left = 2160, .top = 2280, .width = 495, .height = 255},
+            {.kind = Kind::Result, .name = "Text2", .left = 1080, .top = 2760, .width = 975, .height = 375, .font = PG11, .accessibleName = "直径 inch"},
+            {.kind = Kind::Label, .name = "Label2", .text = "inch", .left = 2160, .top = 2880, .width = 375, .height = 255},
+        },
+    .enterChain = {"Combo1", "Combo2", "Command1"},
+};
+// clang-format on
+
+class frmFrench : public CalcForm {
+public:
+    frmFrench() : CalcForm(kForm) {
+        onSelect("Combo1", [this] {
+            // A new system empties the size, so a size must be picked again.
+            setItems("Combo2", sizeList(text("Combo1").toStdString()));
+            focus("Combo2");
+        });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        // No guard: with either box empty the gauge rule runs on size 0 and shows 0.
+        std::string system;
+        double size = 0;
+        if (!text("Combo1").isEmpty() && !text("Combo2").isEmpty()) {
+            system = text("Combo1").toStdString();
+            if (!readNumbers({{"Combo2", &size}}, {"Text1", "Text2"})) return;
+        }
+        const Diameter d = diameter(system, size);
+        writeNumber("Text1", d.mm, millimetreDecimals(system));
+        writeNumber("Text2", d.inches, 3);
+        // The focus stays on Calculate.
+    }
+
+    void reset() {
+        clear({"Combo1", "Combo2", "Text1", "Text2"}); // the size list stays
+        focus("Combo1");
+    }
+};
+
+} // namespace
+
+CalcForm* createFrench() {
+    return new frmFrench;
+}
+
+} // namespace kv::tools

@@ -1,0 +1,26 @@
+// Pressure between atmospheres and pounds per square inch.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::tools {
+
+struct PressureUnit {
+    const char* name;  // the unit of the typed value, as listed
+    const char* other; // the unit it converts to
+    double factor;     // other units per unit
+};
+
+std::span<const PressureUnit> pressureUnits();
+
+// The typed value in the other unit; 0 for a unit text that is not listed.
+double convertPressure(double value, std::string_view unit);
+
+CalcForm* createPressure();
+
+} // namespace kv::tools
