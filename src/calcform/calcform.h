@@ -49,6 +49,15 @@ public:
     // The back path: closes (and so destroys) the window; the shell shows the menu.
     void leave();
 
+    // F1: the window's formula card, over the window; the focus comes back to where
+    // it was when the card closes. Nothing is computed.
+    void showFormulaCard();
+
+    // Ctrl+Shift+C: the window as plain text for the patient's record. The caption,
+    // then a line for each box that holds text, in table order: "caption value unit",
+    // a verdict beside the box after it, "※" where the box is on a warning colour.
+    QString summary() const;
+
 signals:
     void closed();
 

@@ -110,6 +110,9 @@ struct FormTable {
     bool escFromWindow = false;             // Esc anywhere leaves, with no button (reference cards)
     std::vector<const char*> tabOrder{};    // empty: table order, inputs, choices and buttons
     const char* firstFocus = nullptr; // empty: the first control of the Enter chain or tab order
+    // How the window reaches its results, shown on F1: the formulas, constants,
+    // rounding and bands as the window applies them. Kept beside the formulas.
+    const char* formulaCard = nullptr;
 };
 
 } // namespace kv

@@ -75,7 +75,8 @@ double decimal(double x) {
     if (std::fabs(x) < 1e-9) return 0.0;
     // Locale-free round trip through 12 significant digits.
     char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
     if (ec != std::errc()) return x;
     double y = x;
     std::from_chars(buf, end, y, std::chars_format::scientific);

@@ -32,4 +32,18 @@ std::optional<RIBand> respiratoryIndexBand(double ri) {
     return RIBand::Intubate;
 }
 
+const char* const kAaDO2Card = R"(A-aDO2 = FiO2 × 713 ÷ 100 − PaCO2 ÷ 0.8 − PaO2
+R.I. = A-aDO2 ÷ PaO2
+
+713 mmHg: 大気圧 760 − 37 ℃の飽和水蒸気圧 47
+0.8: 呼吸商
+FiO2 は % で入力します。
+
+表示: A-aDO2、R.I. とも小数第1位に偶数丸め
+判定は丸める前の値で行います。
+
+A-aDO2:  < 20 正常　20 ≤ ～ < 37.5 境界　37.5 ≤ 異常
+R.I.:  ≤ 0.33 正常　≤ 0.5 境界　< 2 異常　2 ≤ 要挿管
+PaO2 が 0 のとき R.I. は空欄です。)";
+
 } // namespace kv::respiratory

@@ -20,6 +20,9 @@ double respiratoryIndex(double aaDO2, double paO2);
 std::optional<AaDO2Band> aaDO2Band(double aaDO2);
 std::optional<RIBand> respiratoryIndexBand(double ri);
 
+// The window's formula card (F1): the formulas above as the window applies them.
+extern const char* const kAaDO2Card;
+
 CalcForm* createAaDO2();
 
 } // namespace kv::respiratory

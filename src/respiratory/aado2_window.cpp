@@ -38,6 +38,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text7", .left = 2280, .top = 2880, .width = 855, .height = 270, .font = G9, .accessibleName = "R.I. 判定"},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
+    .formulaCard = kAaDO2Card,
 };
 // clang-format on
 

@@ -257,6 +257,16 @@ private slots:
         QVERIFY(!about);
     }
 
+    void f1OnTheMenuWindowOpensNothing() {
+        QTest::keyClick(menu, Qt::Key_F1);
+        QCoreApplication::processEvents();
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown << w;
+        QCOMPARE(shown, QWidgetList{menu.data()});
+        QVERIFY(!menu->openWindow());
+    }
+
     void disabledEntryOpensNothing() {
         for (const MenuEntry& e : menuEntries()) {
             if (e.window && !e.create) {

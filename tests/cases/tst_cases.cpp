@@ -7,8 +7,9 @@
 //     Text1 = 80                 type into a box or choice box (replacing its text)
 //     pick Combo1 = 自発的に      choose a list item (the selection event)
 //     key Combo1 Down            a key in a control (Return, Enter, Escape, Space, Tab,
-//                                Backtab, Up, Down, ctrl+Q)
-//     press Return               a key in whichever control has the focus
+//                                Backtab, Up, Down, F1, ctrl+Q, ctrl+shift+C)
+//     press Return               a key in whichever control has the focus (in the
+//                                formula card while one is open)
 //     click Command1             a mouse click on a button
 //     menu mnuDopamine           a menu entry of the window
 //     expect Text4 = 19.7        the text a control shows ("" for empty)
@@ -19,6 +20,9 @@
 //                                `menuBar items` the window's own menu bar
 //     expect Text2 selected      the box's whole text is selected
 //     expect closed              the window has gone back to the menu (`open`: it has not)
+//     expect card = A-aDO2の計算式   the formula card open with that title ("" for none)
+//     expect card contains 713   a text the open card holds
+//     expect clipboard = "A-aDO2\nPaO2 80 mmHg"   the clipboard's text
 //
 // Values run to the end of the line; quote them ("  1 ") to keep outer spaces. In a
 // quoted value, \n is a line break (the lines of a multi-line box).
@@ -33,6 +37,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -125,6 +130,13 @@ void typeText(QWidget* edit, const QString& text) {
     commit();
 }
 
+// The formula card open over the window, if any.
+QWidget* openCard(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("formulaCard")))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
 QWidget* keyTarget(QWidget* w) {
     if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
     return w;
@@ -135,13 +147,16 @@ bool parseKey(const QString& name, Qt::Key* key, Qt::KeyboardModifiers* mods) {
         {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape},
         {"Space", Qt::Key_Space},   {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab},
         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},   {"Q", Qt::Key_Q},
-        {"F4", Qt::Key_F4},
+        {"F1", Qt::Key_F1},         {"F4", Qt::Key_F4},       {"C", Qt::Key_C},
     };
     QString k = name;
     *mods = Qt::NoModifier;
-    if (k.startsWith(QLatin1String("ctrl+"), Qt::CaseInsensitive)) {
-        *mods = Qt::ControlModifier;
-        k = k.mid(5);
+    for (const auto& [prefix, mod] : {std::pair{QLatin1String("ctrl+"), Qt::ControlModifier},
+                                      std::pair{QLatin1String("shift+"), Qt::ShiftModifier}}) {
+        if (k.startsWith(prefix, Qt::CaseInsensitive)) {
+            *mods |= mod;
+            k = k.mid(prefix.size());
+        }
     }
     if (k == QLatin1String("Backtab")) *mods |= Qt::ShiftModifier;
     const auto it = keys.constFind(k);
@@ -178,9 +193,12 @@ private slots:
             runStep(window, s.text, where);
             if (QTest::currentTestFailed()) break;
         }
-        if (window && !g_shots.isEmpty())
-            window->grab().save(
-                QString("%1/%2-%3.png").arg(g_shots, g_window).arg(index, 2, 10, QChar(u'0')));
+        if (window && !g_shots.isEmpty()) {
+            const QString shot =
+                QString("%1/%2-%3").arg(g_shots, g_window).arg(index, 2, 10, QChar(u'0'));
+            window->grab().save(shot + ".png");
+            if (QWidget* card = openCard(window)) card->grab().save(shot + "-card.png");
+        }
         if (window) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -242,7 +260,9 @@ private:
                 QTest::qFail(qPrintable(where + ": unknown key"), __FILE__, __LINE__);
                 return;
             }
-            QWidget* to = keyTarget(target ? target : window->focusWidget());
+            QWidget* focused = window->focusWidget();
+            if (QWidget* card = openCard(window); card && !target) focused = card->focusWidget();
+            QWidget* to = keyTarget(target ? target : focused);
             QTest::keyClick(to ? to : window.data(), key, mods);
         } else if (step.contains(QLatin1String(" = "))) {
             const QString name = step.section(QLatin1String(" = "), 0, 0);
@@ -276,6 +296,31 @@ private:
         }
         if (!window) {
             QTest::qFail(qPrintable(where + ": the window has closed"), __FILE__, __LINE__);
+            return;
+        }
+        if (what.startsWith(QLatin1String("card "))) {
+            QCoreApplication::processEvents();
+            QWidget* card = openCard(window);
+            const QString title = card ? card->windowTitle() : QString();
+            if (what.startsWith(QLatin1String("card = "))) {
+                if (title != unquote(what.mid(7)))
+                    QTest::qFail(qPrintable(where + ": the card open is \"" + title + "\""),
+                                 __FILE__, __LINE__);
+            } else if (what.startsWith(QLatin1String("card contains "))) {
+                auto* text = card ? card->findChild<QPlainTextEdit*>() : nullptr;
+                if (!text || !text->toPlainText().contains(unquote(what.mid(14))))
+                    QTest::qFail(qPrintable(where + ": no open card holds that"), __FILE__,
+                                 __LINE__);
+            } else {
+                QTest::qFail(qPrintable(where + ": unknown expectation"), __FILE__, __LINE__);
+            }
+            return;
+        }
+        if (what.startsWith(QLatin1String("clipboard = "))) {
+            const QString actual = QGuiApplication::clipboard()->text();
+            if (actual != unquote(what.mid(12)))
+                QTest::qFail(qPrintable(where + ": the clipboard holds \"" + actual + "\""),
+                             __FILE__, __LINE__);
             return;
         }
         if (what.startsWith(QLatin1String("focus "))) {

@@ -1,0 +1,25 @@
+// The formula card a calculator shows on F1: its formulas, constants, rounding and
+// bands as text, on the info colour, in the calculator's font. It only shows: Esc,
+// Enter or its close box return to the calculator, which keeps every text.
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace kv {
+
+class FormulaCard : public QDialog {
+    Q_OBJECT
+
+public:
+    FormulaCard(const QString& caption, const QString& text, QWidget* calculator);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* text_;
+};
+
+} // namespace kv

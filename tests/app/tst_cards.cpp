@@ -1,0 +1,90 @@
+// Every calculator's formula card: F1 opens it over the window and changes nothing,
+// Esc brings the focus back where it was, and the card names each input the window
+// reads by the caption the window shows it under.
+#include "app/menutable.h"
+#include "calcform/calcform.h"
+#include "calcform/style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace kv;
+
+namespace {
+
+// Inputs that a window shows but never reads: nothing to explain on its card.
+const QSet<QString> kNotRead = {
+    "frmDrug1/Text10", // the dose unit picks the formula; the card lists the units instead
+};
+
+QWidget* openCard(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("formulaCard")))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_cards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setupApplication(); }
+
+    void eachWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const app::MenuEntry& e : app::menuEntries())
+            if (e.create) QTest::newRow(e.window) << QString::fromUtf8(e.window);
+    }
+
+    void eachWindow() {
+        QFETCH(QString, window);
+        QPointer<CalcForm> w = app::createWindow(window.toUtf8().constData());
+        QVERIFY(w);
+        QVERIFY2(w->table().formulaCard, "the window has no formula card");
+        const QString card = QString::fromUtf8(w->table().formulaCard);
+
+        // The card names every caption of an input the window reads.
+        for (const Control& c : w->table().controls) {
+            if (c.kind != Kind::Label || !c.buddy) continue;
+            const Control* box = nullptr;
+            for (const Control& b : w->table().controls)
+                if (qstrcmp(b.name, c.buddy) == 0) box = &b;
+            if (!box || (box->kind != Kind::Input && box->kind != Kind::Choice)) continue;
+            if (kNotRead.contains(window + "/" + box->name)) continue;
+            const QString caption = QString::fromUtf8(c.text).simplified();
+            QVERIFY2(card.contains(caption), qPrintable("the card does not name " + caption));
+        }
+
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* before = QApplication::focusWidget();
+        QVERIFY(before);
+        QTest::keyClick(before, Qt::Key_F1);
+        QWidget* shown = openCard(w);
+        QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), w->windowTitle() + "の計算式");
+        auto* text = shown->findChild<QPlainTextEdit*>();
+        QCOMPARE(text->toPlainText(), card);
+        // Every line fits the card's width, so nothing is cut off at the side.
+        for (const QString& line : card.split(u'\n'))
+            QVERIFY2(text->fontMetrics().horizontalAdvance(line) < text->viewport()->width(),
+                     qPrintable(line));
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY2(w, "Esc in the card closed the calculator too");
+        QTRY_VERIFY(!openCard(w));
+        QVERIFY(w->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        delete w.data();
+    }
+};
+
+QTEST_MAIN(tst_cards)
+#include "tst_cards.moc"
