@@ -17,11 +17,6 @@ using namespace kv;
 
 namespace {
 
-// Inputs that a window shows but never reads: nothing to explain on its card.
-const QSet<QString> kNotRead = {
-    "frmDrug1/Text10", // the dose unit picks the formula; the card lists the units instead
-};
-
 QWidget* openCard(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("formulaCard")))
         if (w->isVisible()) return w;
@@ -56,7 +51,6 @@ private slots:
             for (const Control& b : w->table().controls)
                 if (qstrcmp(b.name, c.buddy) == 0) box = &b;
             if (!box || (box->kind != Kind::Input && box->kind != Kind::Choice)) continue;
-            if (kNotRead.contains(window + "/" + box->name)) continue;
             const QString caption = QString::fromUtf8(c.text).simplified();
             QVERIFY2(card.contains(caption), qPrintable("the card does not name " + caption));
         }
