@@ -1,5 +1,7 @@
 #include "aniongap.h"
 
+#include "workup.h"
+
 #include "calcform/numbers.h"
 
 #include <cmath>
@@ -9,45 +11,9 @@ namespace kv::renal {
 
 namespace {
 
-// One condition on a value. The tables below are read top to bottom and the first row
-// whose conditions all hold decides; a NaN meets no condition but Any.
-struct Test {
-    enum Op { Any, Below, AtMost, Above, AtLeast, Within, Between } op = Any;
-    double a = 0, b = 0;
-
-    constexpr bool operator()(double x) const {
-        switch (op) {
-        case Any: return true;
-        case Below: return x < a;
-        case AtMost: return x <= a;
-        case Above: return x > a;
-        case AtLeast: return x >= a;
-        case Within: return a <= x && x <= b;
-        case Between: return a < x && x < b;
-        }
-        return false;
-    }
-};
-
-constexpr Test any{};
-constexpr Test below(double v) {
-    return {Test::Below, v};
-}
-constexpr Test atMost(double v) {
-    return {Test::AtMost, v};
-}
-constexpr Test above(double v) {
-    return {Test::Above, v};
-}
-constexpr Test atLeast(double v) {
-    return {Test::AtLeast, v};
-}
-constexpr Test within(double lo, double hi) {
-    return {Test::Within, lo, hi};
-}
-constexpr Test between(double lo, double hi) {
-    return {Test::Between, lo, hi};
-}
+// The tables below are read top to bottom and the first row whose conditions all hold
+// decides; a NaN meets no condition but Any.
+using namespace workup;
 
 struct DisorderRow {
     Test pH, hco3, paCO2;

@@ -1,7 +1,7 @@
-// The conditions of the electrolyte work-ups' decision rows. A row holds one condition
-// per value, and its outcome; a table is read top to bottom and the first row whose
-// conditions all hold decides. The work-ups compare typed values, which are already the
-// decimals the user wrote, so no condition needs decimal().
+// The conditions of the kidney and electrolyte windows' decision rows. A row holds one
+// condition per value, and its outcome; a table is read top to bottom and the first row
+// whose conditions all hold decides. Typed values are already the decimals the user
+// wrote; a computed value is passed through decimal() before it meets a condition.
 #pragma once
 
 namespace kv::renal::workup {
