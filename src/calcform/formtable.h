@@ -56,6 +56,7 @@ enum Flag : unsigned {
     NoTabStop = 1u << 4, // an input or button that Tab skips
     Bold = 1u << 5,
     Thick = 1u << 6, // a line two pixels wide
+    Underline = 1u << 7,
 };
 
 struct Control {
@@ -95,6 +96,7 @@ struct FormTable {
     const char* caption = "";  // title bar
     int width = 0, height = 0; // client area in twips (below a menu bar, if any)
     Font font{face::PGothic, 9};
+    VbColour back = NoColour; // the client area, where it is not the usual colour (a card)
     std::vector<Control> controls;
     std::vector<const char*> enterChain{};  // Enter in one of these moves to the next
     std::vector<const char*> escControls{}; // without a cancel button: the controls Esc leaves from
