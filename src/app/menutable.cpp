@@ -7,6 +7,8 @@
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "respiratory/aado2.h"
+#include "respiratory/hughjones.h"
+#include "respiratory/lungcompliance.h"
 #include "respiratory/o2concentration.h"
 #include "respiratory/o2cylinder.h"
 
@@ -29,8 +31,8 @@ constexpr TopMenu kTopMenus[] = {
 // clang-format off
 constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuAaDO2", "A-aDO2, RespiratoryIndex", "frmAaDO2", &respiratory::createAaDO2},
-    {"mnuRS", "mnuLungCompliance", "肺コンプライアンス", "frmLungCompliance", nullptr},
-    {"mnuRS", "mnuHJ", "Hugh-Jones分類", "frmHJ", nullptr},
+    {"mnuRS", "mnuLungCompliance", "肺コンプライアンス", "frmLungCompliance", &respiratory::createLungCompliance},
+    {"mnuRS", "mnuHJ", "Hugh-Jones分類", "frmHJ", &respiratory::createHJ},
     {"mnuRS", "mnuO2", "酸素濃度", "frmO2", &respiratory::createO2},
     {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", &respiratory::createBombe},
 
