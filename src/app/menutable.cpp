@@ -4,6 +4,7 @@
 #include "drugs/bolusdose.h"
 #include "drugs/infusionrate.h"
 #include "neuro/gcs.h"
+#include "neuro/hdsr.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "respiratory/aado2.h"
@@ -48,7 +49,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
     {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},
-    {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", nullptr},
+    {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", &neuro::createHDSR},
 
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
     {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},
