@@ -187,7 +187,9 @@ void CalcForm::build() {
             break;
         case Kind::Choice: {
             auto* cb = new QComboBox(client_);
-            cb->setEditable(true);
+            // Editable through a line edit of our own: setEditable() also builds the
+            // drop-down list's popup at once, which the box builds anyway on first use.
+            cb->setLineEdit(new QLineEdit(cb));
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
             // Qt picks a typed item when the box loses the focus and raises the
