@@ -186,7 +186,7 @@ void CalcForm::build() {
             }
             break;
         case Kind::Choice: {
-            auto* cb = new QComboBox(client_);
+            auto* cb = new ChoiceBox(client_);
             // Editable through a line edit of our own: setEditable() also builds the
             // drop-down list's popup at once, which the box builds anyway on first use.
             cb->setLineEdit(new QLineEdit(cb));
