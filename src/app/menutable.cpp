@@ -20,6 +20,7 @@
 #include "metabolic/obesity.h"
 #include "metabolic/renaldiet.h"
 #include "neuro/gcs.h"
+#include "neuro/hdsr.h"
 #include "neuro/jcs.h"
 #include "renal/aniongap.h"
 #include "renal/bicarbonate.h"
@@ -31,6 +32,10 @@
 #include "renal/hyponatremia.h"
 #include "renal/osmolality.h"
 #include "respiratory/aado2.h"
+#include "respiratory/hughjones.h"
+#include "respiratory/lungcompliance.h"
+#include "respiratory/o2concentration.h"
+#include "respiratory/o2cylinder.h"
 #include "tools/age.h"
 #include "tools/daycount.h"
 #include "tools/eraconversion.h"
@@ -56,10 +61,10 @@ constexpr TopMenu kTopMenus[] = {
 // clang-format off
 constexpr MenuEntry kEntries[] = {
     {"mnuRS", "mnuAaDO2", "A-aDO2, RespiratoryIndex", "frmAaDO2", &respiratory::createAaDO2},
-    {"mnuRS", "mnuLungCompliance", "肺コンプライアンス", "frmLungCompliance", nullptr},
-    {"mnuRS", "mnuHJ", "Hugh-Jones分類", "frmHJ", nullptr},
-    {"mnuRS", "mnuO2", "酸素濃度", "frmO2", nullptr},
-    {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", nullptr},
+    {"mnuRS", "mnuLungCompliance", "肺コンプライアンス", "frmLungCompliance", &respiratory::createLungCompliance},
+    {"mnuRS", "mnuHJ", "Hugh-Jones分類", "frmHJ", &respiratory::createHJ},
+    {"mnuRS", "mnuO2", "酸素濃度", "frmO2", &respiratory::createO2},
+    {"mnuRS", "mnuBombe", "酸素ボンベ使用可能時間", "frmBombe", &respiratory::createBombe},
 
     {"mnuCVS", "mnuEcho", "心エコー（EFの計算）", "frmEcho", &circulation::createEcho},
     {"mnuCVS", "mnuHR", "最大心拍数の計算", "frmHR", &circulation::createHR},
@@ -73,7 +78,7 @@ constexpr MenuEntry kEntries[] = {
 
     {"mnuCNS", "mnuGCS", "GCS", "frmGCS", &neuro::createGCS},
     {"mnuCNS", "mnuJCS", "JCS", "frmJCS", &neuro::createJCS},
-    {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", nullptr},
+    {"mnuCNS", "mnuHDSR", "ＨＤＳ－Ｒ", "frmHDSR", &neuro::createHDSR},
 
     {"mnuDIV", "mnuDIVdrip", "薬剤点滴投与速度の計算", "frmDrug1", &drugs::createDrug1},
     {"mnuDIV", "mnuDIVdose", "薬剤静注投与量の計算", "frmDrug2", &drugs::createDrug2},

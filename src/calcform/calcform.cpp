@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,26 @@ QString fromNumber(double x, int decimals) {
     return QString::fromStdString(numberToText(shown));
 }
 
+// Whether a caption wrapped in the layout as drawn: its box holds two lines at the
+// face's size, and its text, a full em for each Japanese character and half an em for
+// the rest, runs wider than the box.
+bool wrapsAsDrawn(const QLabel* label) {
+    const int em = QFontInfo(label->font()).pixelSize();
+    if (label->height() < 2 * em) return false;
+    int halfEms = 0;
+    for (const QChar c : label->text())
+        halfEms +=
+            c.unicode() >= 0x2000 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
+    return halfEms * em > 2 * label->width();
+}
+
+// A wrapping caption whose lines run taller in the installed faces than in the faces
+// the layout was drawn for grows downward instead of losing its last line.
+void fitLines(QLabel* label) {
+    const int need = label->heightForWidth(label->width());
+    if (need > label->height()) label->resize(label->width(), need);
+}
+
 // A one-line caption wider than its box in the installed faces (which run wider
 // than the faces the layout was drawn for) grows sideways instead of losing letters:
 // labels are transparent, so the overhang covers nothing.
@@ -134,6 +155,13 @@ CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), t
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(px(table.width), px(table.height));
+    if (table.back != NoColour) {
+        // Before the controls are built, so that the labels take it on too.
+        QPalette pal = client_->palette();
+        pal.setColor(QPalette::Window, qtColour(table.back, palette()));
+        client_->setPalette(pal);
+        client_->setAutoFillBackground(true);
+    }
     layout->addWidget(client_);
 
     build();
@@ -183,8 +211,10 @@ void CalcForm::build() {
             }
             break;
         case Kind::Choice: {
-            auto* cb = new QComboBox(client_);
-            cb->setEditable(true);
+            auto* cb = new ChoiceBox(client_);
+            // Editable through a line edit of our own: setEditable() also builds the
+            // drop-down list's popup at once, which the box builds anyway on first use.
+            cb->setLineEdit(new QLineEdit(cb));
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
             cb->lineEdit()->setMaxLength(NoLengthLimit);
@@ -223,10 +253,16 @@ void CalcForm::build() {
             w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
             QFont f =
                 qtFont(Font{c.font.family, c.font.points, c.font.bold || (c.flags & Bold)}, font());
-            if (c.flags & Underline) f.setUnderline(true);
+            f.setUnderline((c.flags & Underline) != 0);
             w->setFont(f);
         }
-        if (c.kind == Kind::Label) fitOneLine(static_cast<QLabel*>(w));
+        if (c.kind == Kind::Label) {
+            auto* l = static_cast<QLabel*>(w);
+            if (wrapsAsDrawn(l))
+                fitLines(l);
+            else
+                fitOneLine(l);
+        }
         if (c.kind == Kind::Picture) w->adjustSize(); // a picture box sizes itself to its picture
         if (c.accessibleName) w->setAccessibleName(QString::fromUtf8(c.accessibleName));
 

@@ -103,6 +103,7 @@ struct FormTable {
     const char* caption = "";  // title bar
     int width = 0, height = 0; // client area in twips (below a menu bar, if any)
     Font font{face::PGothic, 9};
+    VbColour back = NoColour; // the client area, where it is not the usual colour (a card)
     std::vector<Control> controls;
     std::vector<const char*> enterChain{};  // Enter in one of these moves to the next
     std::vector<EnterMove> enterMoves{};    // single Enter moves outside the chain

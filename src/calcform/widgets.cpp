@@ -2,6 +2,8 @@
 
 #include "style.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -46,6 +48,17 @@ void CaptionButton::paintEvent(QPaintEvent* event) {
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+void ChoiceBox::changeEvent(QEvent* event) {
+    // The popup is the box's one direct child frame; the line edit is not a frame.
+    if (event->type() == QEvent::FontChange &&
+        !findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        updateGeometry();
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 } // namespace kv

@@ -1,8 +1,9 @@
-// The two widgets Qt lacks in the form the windows need them.
+// The widgets Qt lacks in the form the windows need them.
 #pragma once
 
 #include "formtable.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -30,6 +31,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A combo box that builds its drop-down list when it is first used, not when its
+// font is set: QComboBox builds the list's popup on every font change, which is most
+// of what a box costs to create, and the popup takes the box's font when it is built.
+class ChoiceBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace kv

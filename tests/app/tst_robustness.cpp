@@ -106,6 +106,10 @@ private slots:
             }
             for (QAction* a : w->findChildren<QAction*>())
                 if (!a->menu() && !a->isSeparator()) actions.push_back([a] { a->trigger(); });
+            // A card has no control to work: its keys go to the window itself.
+            if (actions.empty())
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+                    actions.push_back([&w, key] { QTest::keyClick(w.data(), key); });
 
             std::uniform_int_distribution<std::size_t> which(0, actions.size() - 1);
             for (int k = 0; k < 6 && w; ++k) {

@@ -1,0 +1,15 @@
+// Lung compliance of a ventilated patient from tidal volume and airway pressures.
+#pragma once
+
+namespace kv {
+class CalcForm;
+}
+
+namespace kv::respiratory {
+
+// Tidal volume in ml, pressures in cmH2O; NaN when the peak pressure equals PEEP.
+double lungCompliance(double tidalVolume, double peakPressure, double peep);
+
+CalcForm* createLungCompliance();
+
+} // namespace kv::respiratory

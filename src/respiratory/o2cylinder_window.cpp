@@ -1,0 +1,74 @@
+#include "o2cylinder.h"
+
+#include "calcform/calcform.h"
+
+namespace kv::respiratory {
+
+namespace {
+
+constexpr Font G9 = Gothic9;
+
+// clang-format off
+const FormTable kForm{
+    .name = "frmBombe",
+    .caption = "ボンベ使用可能時間",
+    .width = 2895,
+    .height = 3015,
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "Label1(0)", .text = "酸素ボンベ容量", .left = 0, .top = 240, .width = 1335, .height = 375, .font = G9, .align = Align::Right, .buddy = "Combo1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 1440, .top = 240, .width = 1335, .height = 300, .font = G9, .items = itemsOf(o2Cylinders(), &O2Cylinder::name)},
+            {.kind = Kind::Label, .name = "Label1(1)", .text = "ボンベ内残気圧", .left = 0, .top = 720, .width = 1335, .height = 375, .font = G9, .align = Align::Right, .buddy = "Text1"},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 720, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(4)", .text = "kg/cm2", .left = 2280, .top = 840, .width = 615, .height = 375},
+            {.kind = Kind::Label, .name = "Label1(2)", .text = "酸素流量", .left = 480, .top = 1200, .width = 855, .height = 375, .font = G9, .align = Align::Right, .buddy = "Text2"},
+            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 1200, .width = 735, .height = 270},
+            {.kind = Kind::Label, .name = "Label1(5)", .text = "L/min", .left = 2280, .top = 1320, .width = 495, .height = 375},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1680, .width = 975, .height = 495},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1680, .width = 855, .height = 495},
+            {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2160, .top = 1560, .width = 735, .height = 735, .flags = Cancel},
+            {.kind = Kind::Label, .name = "Label1(3)", .text = "使用可能時間", .left = 120, .top = 2520, .width = 1215, .height = 375, .font = G9, .align = Align::Right, .buddy = "Text3"},
+            {.kind = Kind::Result, .name = "Text3", .left = 1440, .top = 2400, .width = 735, .height = 375, .font = {face::PGothic, 12}},
+            {.kind = Kind::Label, .name = "Label1(6)", .text = "min", .left = 2280, .top = 2520, .width = 375, .height = 375},
+        },
+    // Choosing a cylinder is the step from Combo1 to Text1.
+    .enterChain = {"Text1", "Text2", "Command1"},
+    .firstFocus = "Combo1",
+};
+// clang-format on
+
+class frmBombe : public CalcForm {
+public:
+    frmBombe() : CalcForm(kForm) {
+        onSelect("Combo1", [this] { focus("Text1"); });
+        onClick("Command1", [this] { calculate(); });
+        onClick("Command2", [this] { reset(); });
+        onClick("Command3", [this] { leave(); });
+    }
+
+private:
+    void calculate() {
+        if (!guard({"Text2", "Text1", "Combo1"}, "Combo1")) return;
+        double pressure = 0, flow = 0;
+        if (!readNumbers({{"Text1", &pressure}, {"Text2", &flow}}, {"Text3"})) return;
+        // A cylinder text that is neither size shows 0 minutes.
+        if (const std::optional<double> factor = cylinderFactor(text("Combo1").toStdString()))
+            writeNumber("Text3", cylinderMinutes(pressure, *factor, flow), 0);
+        else
+            setText("Text3", QStringLiteral("0"));
+        focus("Command2");
+    }
+
+    void reset() {
+        clear({"Combo1", "Text1", "Text2", "Text3"});
+        focus("Combo1");
+    }
+};
+
+} // namespace
+
+CalcForm* createBombe() {
+    return new frmBombe;
+}
+
+} // namespace kv::respiratory
