@@ -8,7 +8,10 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <QStyle>
+
 #include <algorithm>
+#include <cmath>
 
 namespace kv {
 
@@ -37,19 +40,24 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
 
-    // As large as the text, within the screen; a longer text scrolls.
+    // As large as the text, within the screen: only a text too long for the screen
+    // scrolls, and then only up and down.
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics fm(text_->font());
     int width = 0;
     const QStringList lines = text.split(u'\n');
     for (const QString& line : lines)
         width = std::max(width, fm.horizontalAdvance(line));
-    const int margin = 2 * int(text_->document()->documentMargin()) + 4;
+    const int margin = 2 * int(std::ceil(text_->document()->documentMargin())) + 2;
     QSize size(width + margin + fm.averageCharWidth(),
-               int(lines.size()) * fm.lineSpacing() + margin + fm.lineSpacing() / 2);
+               int(lines.size()) * fm.lineSpacing() + margin + fm.lineSpacing());
     if (const QScreen* s = calculator->screen()) {
         const QSize room = s->availableGeometry().size() * 9 / 10;
-        if (size.width() > room.width() || size.height() > room.height())
+        if (size.height() > room.height()) {
             text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            size.rwidth() += text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
         size = size.boundedTo(room);
     }
     setFixedSize(size);

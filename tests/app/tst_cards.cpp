@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace kv;
@@ -66,10 +68,16 @@ private slots:
         QCOMPARE(shown->windowTitle(), w->windowTitle() + "の計算式");
         auto* text = shown->findChild<QPlainTextEdit*>();
         QCOMPARE(text->toPlainText(), card);
-        // Every line fits the card's width, so nothing is cut off at the side.
+        // Every line fits the card, so nothing is cut off or hidden behind a scroll bar.
+        const int margin = 2 * int(text->document()->documentMargin());
         for (const QString& line : card.split(u'\n'))
-            QVERIFY2(text->fontMetrics().horizontalAdvance(line) < text->viewport()->width(),
+            QVERIFY2(text->fontMetrics().horizontalAdvance(line) + margin <=
+                         text->viewport()->width(),
                      qPrintable(line));
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
+        QVERIFY(!text->verticalScrollBar()->isVisible());
+        QVERIFY(text->document()->lineCount() * text->fontMetrics().lineSpacing() + margin <=
+                text->viewport()->height());
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY2(w, "Esc in the card closed the calculator too");
