@@ -15,6 +15,9 @@ double albuminGrams(double weight, double current, double target);
 // ml of the 20% preparation: 5 ml to the gram.
 double albuminMillilitres(double grams);
 
+// The window's formula card (F1).
+extern const char* const kAlbuminCard;
+
 CalcForm* createAlbumin();
 
 } // namespace kv::drugs

@@ -39,6 +39,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label4", .text = "ml", .left = 2280, .top = 2760, .width = 495, .height = 255},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
+    .formulaCard = kAlbuminCard,
 };
 // clang-format on
 

@@ -35,4 +35,16 @@ double redCellUnits(double millilitres) {
     return millilitres / 200;
 }
 
+const char* const kBloodTransfusionCard = R"(濃赤 ml = (目標のHb − 現在のHb) × 循環血液量 × 体重 ÷ 係数
+濃赤 単位 = 濃赤 ml ÷ 200
+
+男性: 循環血液量 72 ml/kg、係数 12
+女性: 循環血液量 68 ml/kg、係数 15
+性別の欄が 男性 と一字違わず一致しなければ女性の値を使います。
+200: 1 単位 = 200 ml
+現在のHb・目標のHb g/dl、体重 kg
+
+単位は丸める前の ml から求めます。
+表示: ml は整数、単位は小数第1位に偶数丸め)";
+
 } // namespace kv::drugs

@@ -29,6 +29,9 @@ double redCellMillilitres(double current, double target, double weight, std::str
 // Units of 200 ml.
 double redCellUnits(double millilitres);
 
+// The window's formula card (F1).
+extern const char* const kBloodTransfusionCard;
+
 CalcForm* createBloodTransfusion();
 
 } // namespace kv::drugs

@@ -41,6 +41,7 @@ const FormTable kForm{
     // The sex is picked from its list, which moves on to the first number.
     .enterChain = {"Text1", "Text2", "Text4", "Command1"},
     .firstFocus = "Combo1",
+    .formulaCard = kBloodTransfusionCard,
 };
 // clang-format on
 

@@ -35,6 +35,9 @@ struct BolusDrug {
 // In menu order.
 std::span<const BolusDrug> bolusDrugs();
 
+// The window's formula card (F1).
+extern const char* const kDrug2Card;
+
 CalcForm* createDrug2();
 
 } // namespace kv::drugs

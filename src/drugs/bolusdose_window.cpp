@@ -35,6 +35,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label3", .text = "mg", .left = 2640, .top = 2880, .width = 495, .height = 255},
         },
     .enterChain = {"Text1", "Text2", "Command1"},
+    .formulaCard = kDrug2Card,
 };
 // clang-format on
 

@@ -54,6 +54,9 @@ enum class RatioBand { Low, Within, High };
 // decimal; none for a non-number.
 std::optional<RatioBand> ratioBand(double ratio);
 
+// The window's formula card (F1).
+extern const char* const kElectrolyteCard;
+
 CalcForm* createElectrolyte();
 
 } // namespace kv::drugs

@@ -61,6 +61,7 @@ const FormTable kForm{
         },
     // No Enter chain: a pick moves to Calculate, and Calculate back to the list.
     .firstFocus = "Combo1",
+    .formulaCard = kElectrolyteCard,
 };
 // clang-format on
 

@@ -52,6 +52,9 @@ struct InfusionDrug {
 // In menu order.
 std::span<const InfusionDrug> infusionDrugs();
 
+// The window's formula card (F1).
+extern const char* const kDrug1Card;
+
 CalcForm* createDrug1();
 
 } // namespace kv::drugs

@@ -49,6 +49,7 @@ const FormTable kForm{
     // The dose unit selects the formula, so Tab visits it after the dose; the amount
     // unit is only shown.
     .tabOrder = {"Text8", "Text1", "Text10", "Text2", "Text3", "Command1", "Command2", "Command3"},
+    .formulaCard = kDrug1Card,
 };
 // clang-format on
 

@@ -28,4 +28,11 @@ double basalMetabolism(const BasalCoefficients& c, double h, double w, double a)
     return ((c.base + w * c.perKg) + h * c.perCm) - a * c.perYear;
 }
 
+const char* const kBaseCard = R"(男性: 基礎代謝量 = ((66 + 体重 × 13.7) + 身長 × 5) − 年齢 × 6.8
+女性: 基礎代謝量 = ((655 + 体重 × 9.6) + 身長 × 1.7) − 年齢 × 4.7
+
+性別の欄が 男性 と一字違わず一致しなければ女性の式を使います。
+身長 cm、体重 kg、年齢 歳、基礎代謝量 kcal/日
+表示: 整数に偶数丸め)";
+
 } // namespace kv::metabolic

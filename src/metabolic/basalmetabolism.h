@@ -29,6 +29,9 @@ const BasalCoefficients& coefficientsFor(std::string_view sex);
 double basalMetabolism(const BasalCoefficients& c, double heightCm, double weightKg,
                        double ageYears);
 
+// The window's formula card (F1).
+extern const char* const kBaseCard;
+
 CalcForm* createBase();
 
 } // namespace kv::metabolic

@@ -36,6 +36,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label6", .text = "kcal", .left = 2160, .top = 2640, .width = 615, .height = 255},
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text3", "Command1"},
+    .formulaCard = kBaseCard,
 };
 // clang-format on
 

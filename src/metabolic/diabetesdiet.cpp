@@ -28,4 +28,15 @@ double dietEnergy(double h, std::string_view activity) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+const char* const kDMCard = R"(1日の必要カロリー = 標準体重 × 係数
+標準体重 = 0.9 × (身長 − 100)
+
+身体活動の係数 (標準体重 1 kg あたりの kcal):
+軽度 25　中等度 30　高度，授乳中 40
+身体活動の欄がこの三つのどれとも一字違わず一致しないとき、
+1日の必要カロリーは空欄です。
+
+身長 cm、1日の必要カロリー kcal
+表示: 整数に偶数丸め)";
+
 } // namespace kv::metabolic

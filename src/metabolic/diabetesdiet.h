@@ -23,6 +23,9 @@ std::span<const ActivityFactor> activityFactors();
 // exactly as it stands.
 double dietEnergy(double heightCm, std::string_view activity);
 
+// The window's formula card (F1).
+extern const char* const kDMCard;
+
 CalcForm* createDM();
 
 } // namespace kv::metabolic

@@ -30,6 +30,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label5", .text = "kcal", .left = 2040, .top = 2400, .width = 495, .height = 255},
         },
     .enterChain = {"Text1", "Combo1", "Command1"},
+    .formulaCard = kDMCard,
 };
 // clang-format on
 

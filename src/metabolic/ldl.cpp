@@ -7,4 +7,10 @@ double ldlCholesterol(double tc, double tg, double hdl) {
     return (tc - hdl) - tg / 5;
 }
 
+const char* const kLDLCard = R"(LDL-C = (T-Chol − HDL-C) − TG ÷ 5
+
+T-Chol、TG、HDL-C、LDL-C とも mg/dl
+TG ÷ 5: VLDL コレステロールの推定値
+表示: 小数第1位に偶数丸め)";
+
 } // namespace kv::metabolic

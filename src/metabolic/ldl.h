@@ -10,6 +10,9 @@ namespace kv::metabolic {
 // All in mg/dl.
 double ldlCholesterol(double totalCholesterol, double triglycerides, double hdl);
 
+// The window's formula card (F1).
+extern const char* const kLDLCard;
+
 CalcForm* createLDL();
 
 } // namespace kv::metabolic

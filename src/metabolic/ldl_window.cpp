@@ -34,6 +34,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Text3", "LDLCommand1"},
     .escControls = {"Text1", "Text2", "Text3", "LDLCommand1", "LDLCommand2"},
+    .formulaCard = kLDLCard,
 };
 // clang-format on
 

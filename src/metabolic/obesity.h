@@ -24,6 +24,9 @@ double bodyMassIndex(double heightCm, double weightKg);
 std::optional<ObesityBand> obesityBand(double degree);
 std::optional<BMIBand> bmiBand(double bmi);
 
+// The window's formula card (F1).
+extern const char* const kObesityCard;
+
 CalcForm* createObesity();
 
 } // namespace kv::metabolic

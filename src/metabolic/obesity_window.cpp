@@ -40,6 +40,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text8", .left = 1800, .top = 2520, .width = 975, .height = 270, .font = G9, .accessibleName = "BMI 判定"},
         },
     .enterChain = {"Text1", "Text2", "Command1"},
+    .formulaCard = kObesityCard,
 };
 // clang-format on
 

@@ -22,6 +22,9 @@ inline constexpr PerKgRange kProteinPerKg{1.2, 1.5}; // g
 // by "～"; empty where either end is not a number.
 std::string dailyRange(PerKgRange perKg, double weightKg);
 
+// The window's formula card (F1).
+extern const char* const kCRFCard;
+
 CalcForm* createCRF();
 
 } // namespace kv::metabolic

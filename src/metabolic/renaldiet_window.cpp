@@ -34,6 +34,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label2", .text = "リンは１日９００mg以下", .left = 240, .top = 2640, .width = 2415, .height = 255, .align = Align::Center},
         },
     .enterChain = {"Text1", "Command1"},
+    .formulaCard = kCRFCard,
 };
 // clang-format on
 
