@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -44,14 +47,21 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
     // scrolls, and then only up and down.
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Measured as laid out: a character from a fallback face ("≤") can make its line
+    // taller and wider than the card's own font says.
     const QFontMetrics fm(text_->font());
-    int width = 0;
-    const QStringList lines = text.split(u'\n');
-    for (const QString& line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    const int margin = 2 * int(std::ceil(text_->document()->documentMargin())) + 2;
-    QSize size(width + margin + fm.averageCharWidth(),
-               int(lines.size()) * fm.lineSpacing() + margin + fm.lineSpacing());
+    QTextDocument* doc = text_->document();
+    int width = 0, height = 0;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        height += int(std::ceil(r.height()));
+        const qreal natural = b.layout() && b.layout()->lineCount() > 0
+                                  ? b.layout()->lineAt(0).naturalTextWidth()
+                                  : fm.horizontalAdvance(b.text());
+        width = std::max({width, int(std::ceil(natural)), fm.horizontalAdvance(b.text())});
+    }
+    const int margin = 2 * int(std::ceil(doc->documentMargin())) + 2;
+    QSize size(width + margin + fm.averageCharWidth(), height + margin + fm.lineSpacing() / 2);
     if (const QScreen* s = calculator->screen()) {
         const QSize room = s->availableGeometry().size() * 9 / 10;
         if (size.height() > room.height()) {

@@ -12,7 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 using namespace kv;
@@ -68,16 +71,21 @@ private slots:
         QCOMPARE(shown->windowTitle(), w->windowTitle() + "の計算式");
         auto* text = shown->findChild<QPlainTextEdit*>();
         QCOMPARE(text->toPlainText(), card);
-        // Every line fits the card, so nothing is cut off or hidden behind a scroll bar.
-        const int margin = 2 * int(text->document()->documentMargin());
-        for (const QString& line : card.split(u'\n'))
-            QVERIFY2(text->fontMetrics().horizontalAdvance(line) + margin <=
-                         text->viewport()->width(),
-                     qPrintable(line));
+        // Every line fits the card as laid out, so nothing is cut off or hidden behind a
+        // scroll bar.
+        QTextDocument* doc = text->document();
+        const qreal margin = 2 * doc->documentMargin();
+        qreal height = margin;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            height += doc->documentLayout()->blockBoundingRect(b).height();
+            for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
+                QVERIFY2(b.layout()->lineAt(i).naturalTextWidth() + margin <=
+                             text->viewport()->width(),
+                         qPrintable(b.text()));
+        }
+        QVERIFY(height <= text->viewport()->height());
         QVERIFY(!text->horizontalScrollBar()->isVisible());
         QVERIFY(!text->verticalScrollBar()->isVisible());
-        QVERIFY(text->document()->lineCount() * text->fontMetrics().lineSpacing() + margin <=
-                text->viewport()->height());
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY2(w, "Esc in the card closed the calculator too");
