@@ -71,6 +71,9 @@ Compensation compensation(Disorder d, const BloodGas& g);
 // A metabolic acidosis whose anion gap is not a number has no causes line.
 Causes causes(Disorder d, const BloodGas& g, double anionGap);
 
+// The window's formula card (F1).
+extern const char* const kAnionGapCard;
+
 CalcForm* createAnionGap();
 
 } // namespace kv::renal

@@ -55,6 +55,7 @@ const FormTable kForm{
     .enterChain = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Command1"},
     .tabOrder = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Command1", "Command2",
                  "Command3"},
+    .formulaCard = kAnionGapCard,
 };
 // clang-format on
 

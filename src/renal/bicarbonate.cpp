@@ -15,4 +15,18 @@ BicarbonateDose bicarbonateDose(double weight, double baseExcess) {
     return d;
 }
 
+const char* const kNaHCOCard = R"(NaHCO3 総投与量 (mEq) = (Base Excess × −1) × Wt × 0.3
+NaHCO3 初回投与量 = NaHCO3 総投与量 ÷ 2
+7%溶液 総投与量 (ml) = NaHCO3 総投与量 × 8.4 ÷ 7
+7%溶液 初回投与量 = 丸めた 7%溶液 総投与量 ÷ 2
+8.4%溶液 (ml): NaHCO3 (mEq) と同じ値 (1 mEq/ml)
+
+0.3: 重炭酸の分布する容積 (体重の 0.3)
+8.4 ÷ 7: 7%溶液 1 ml は 8.4%溶液の 7/8.4 の NaHCO3
+Wt は kg、Base Excess は mEq/L。
+
+表示: NaHCO3 と 8.4%溶液の総投与量は丸めずに表示
+ほかの量はすべて整数に偶数丸め
+Base Excess が正のとき、量は負になります。)";
+
 } // namespace kv::renal

@@ -18,6 +18,9 @@ struct BicarbonateDose {
 // Weight in kg, base excess in mEq/l. A positive base excess gives negative doses.
 BicarbonateDose bicarbonateDose(double weight, double baseExcess);
 
+// The window's formula card (F1).
+extern const char* const kNaHCOCard;
+
 CalcForm* createNaHCO();
 
 } // namespace kv::renal

@@ -44,6 +44,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Command1"},
     // No cancel button and no Esc controls: Esc does nothing here.
+    .formulaCard = kNaHCOCard,
 };
 // clang-format on
 

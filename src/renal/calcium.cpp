@@ -19,4 +19,14 @@ std::optional<Calcium> calciumBand(double x) {
     return Calcium::High;
 }
 
+const char* const kCaCard = R"(補正後Ca濃度 = (測定Ca濃度 − アルブミン濃度) + 4
+
+4 g/dl: 基準のアルブミン濃度
+アルブミン 1 g/dl の低下ごとに Ca は約 1 mg/dl 低く出ます。
+測定Ca濃度・補正後Ca濃度は mg/dl、アルブミン濃度は g/dl。
+
+表示: 補正後Ca濃度は小数第1位に偶数丸め
+判定は丸める前の値で行います。
+判定:  < 8.5 減少　8.5 ≤ ～ ≤ 10.2 正常　10.2 < 増加)";
+
 } // namespace kv::renal

@@ -17,6 +17,9 @@ double correctedCalcium(double calcium, double albumin);
 // The band of the unrounded value, as a decimal; none for a non-number.
 std::optional<Calcium> calciumBand(double corrected);
 
+// The window's formula card (F1).
+extern const char* const kCaCard;
+
 CalcForm* createCa();
 
 } // namespace kv::renal

@@ -34,6 +34,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text4", .left = 1440, .top = 2640, .width = 975, .height = 375, .font = G1125},
         },
     .enterChain = {"Text1", "Text2", "Command1"},
+    .formulaCard = kCaCard,
 };
 // clang-format on
 

@@ -16,4 +16,14 @@ std::optional<RenalFailure> renalFailure(double f) {
     return f >= 1 ? RenalFailure::Renal : RenalFailure::Prerenal;
 }
 
+const char* const kRFCard = R"(FENa = (尿中Na濃度 ÷ 血漿Na濃度) ÷ (尿中Cr濃度 ÷ 血漿Cr濃度) × 100
+
+Na は mEq/L、Cr は mg/dl、FENa は % (× 100)。
+表示: FENa は小数第2位に偶数丸め
+判定は丸める前の値で行います。
+
+判定:  FENa < 1 腎前性腎不全　1 ≤ FENa 腎性腎不全
+血漿Na濃度、尿中Cr濃度、血漿Cr濃度のどれかが 0 のとき
+FENa と判定は空欄です。)";
+
 } // namespace kv::renal

@@ -18,6 +18,9 @@ double fena(double urinaryNa, double plasmaNa, double urinaryCr, double plasmaCr
 // The verdict on the unrounded FENa, as a decimal; none for a non-number.
 std::optional<RenalFailure> renalFailure(double fena);
 
+// The window's formula card (F1).
+extern const char* const kRFCard;
+
 CalcForm* createRF();
 
 } // namespace kv::renal

@@ -42,6 +42,7 @@ const FormTable kForm{
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Command1"},
     // Enter on Reset only goes back to the first box; Space or a click resets.
     .enterMoves = {{"Command2", "Text1"}},
+    .formulaCard = kRFCard,
 };
 // clang-format on
 

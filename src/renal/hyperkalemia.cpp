@@ -34,4 +34,21 @@ HyperkalemiaCause hyperkalemiaCause(const HyperkalemiaValues& v) {
     return HyperkalemiaCause::None;
 }
 
+const char* const kHyperkalemiaCard = R"(考えられる原因 (上の行から見て最初に当てはまる行)
+60 ≤ 1日尿中K排泄量 → 過剰摂取，細胞壊死
+0 < 1日尿中K排泄量 < 50、0 < Ccr < 20 → 腎不全
+0 < 1日尿中K排泄量 < 50、20 ≤ Ccr、血中ｱﾙﾄﾞｽﾃﾛﾝ濃度 < 10
+　→ Addison病
+0 < 1日尿中K排泄量 < 50、20 ≤ Ccr、10 ≤ 血中ｱﾙﾄﾞｽﾃﾛﾝ濃度
+　→ スピロノラクトン，間質性腎炎，SLE
+どの行にも当てはまらない → 空欄
+(50 ≤ 1日尿中K排泄量 < 60 もここに入ります)
+
+1日尿中K排泄量は mEq/日、Ccr は ml/min、
+血中ｱﾙﾄﾞｽﾃﾛﾝ濃度は ng/dl (10 ng/dl の閾値の単位)。
+空欄は 0 として扱います。未測定のアルドステロンは 0 で、
+< 10 の行に入ります。0 以下の排泄量や Ccr は
+それを見る行のどれにも当てはまりません。
+治療は固定の文です。)";
+
 } // namespace kv::renal

@@ -24,6 +24,9 @@ struct HyperkalemiaValues {
 
 HyperkalemiaCause hyperkalemiaCause(const HyperkalemiaValues& v);
 
+// The window's formula card (F1).
+extern const char* const kHyperkalemiaCard;
+
 CalcForm* createHyperkalemia();
 
 } // namespace kv::renal

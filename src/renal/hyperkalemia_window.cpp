@@ -35,6 +35,7 @@ const FormTable kForm{
     .tabOrder = {"Command3", "Command2", "Command1", "Text3", "Text2", "Text1"},
     // Tab starts at the back button, but typing starts at the head of the Enter chain.
     .firstFocus = "Text1",
+    .formulaCard = kHyperkalemiaCard,
 };
 // clang-format on
 

@@ -38,6 +38,9 @@ double sodiumExcess(double tbw, double serumNa); // mEq
 // is 0, which is also what an unmeasured urinary Na reads as.
 double urineVolume(double sodiumExcess, double urinaryNa);
 
+// The window's formula card (F1).
+extern const char* const kHyperNaCard;
+
 CalcForm* createHyperNa();
 
 } // namespace kv::renal

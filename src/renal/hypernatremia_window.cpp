@@ -39,6 +39,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 2640, .width = 3135, .height = 705, .flags = MultiLine, .accessibleName = "治療"},
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text6", "Command1"},
+    .formulaCard = kHyperNaCard,
 };
 // clang-format on
 

@@ -32,4 +32,19 @@ HypokalemiaCause hypokalemiaCause(const HypokalemiaValues& v) {
     return HypokalemiaCause::None;
 }
 
+const char* const kHypokalemiaCard = R"(考えられる原因 (上の行から見て最初に当てはまる行)
+0 < 尿中K濃度 < 30 → 下痢
+30 ≤ 尿中K濃度、0 < 血中HCO3-濃度 < 24
+　→ 尿細管性アシドーシス
+30 ≤ 尿中K濃度、24 ≤ 血中HCO3-濃度、0 < 尿中Cl濃度 < 10
+　→ 嘔吐，胃管吸引，過換気
+30 ≤ 尿中K濃度、24 ≤ 血中HCO3-濃度、10 ≤ 尿中Cl濃度
+　→ 利尿薬，ステロイド，低Mg血症
+どの行にも当てはまらない → 空欄
+
+単位はすべて mEq/L。
+空欄は 0 として扱います。0 以下の値は、その値を見る行の
+どれにも当てはまりません。
+補充の目安は固定の文です。)";
+
 } // namespace kv::renal

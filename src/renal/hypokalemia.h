@@ -24,6 +24,9 @@ struct HypokalemiaValues {
 
 HypokalemiaCause hypokalemiaCause(const HypokalemiaValues& v);
 
+// The window's formula card (F1).
+extern const char* const kHypokalemiaCard;
+
 CalcForm* createHypokalemia();
 
 } // namespace kv::renal

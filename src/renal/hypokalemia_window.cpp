@@ -32,6 +32,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
     .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2", "Command3"},
+    .formulaCard = kHypokalemiaCard,
 };
 // clang-format on
 

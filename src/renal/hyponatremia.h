@@ -46,6 +46,9 @@ struct HypoNaValues {
 
 HypoNaFinding hypoNaFinding(const HypoNaValues& v);
 
+// The window's formula card (F1).
+extern const char* const kHypoNaCard;
+
 CalcForm* createHypoNa();
 
 } // namespace kv::renal

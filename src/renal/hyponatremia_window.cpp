@@ -39,6 +39,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text6", .left = 120, .top = 2865, .width = 2895, .height = 495, .flags = MultiLine, .accessibleName = "治療"},
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text3", "Text4", "Text7", "Command1"},
+    .formulaCard = kHypoNaCard,
 };
 // clang-format on
 

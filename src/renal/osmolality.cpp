@@ -20,4 +20,16 @@ std::optional<Osmolality> osmolalityBand(double x) {
     return Osmolality::High;
 }
 
+const char* const kPOsmCard = R"(血漿浸透圧 = ((Na値 × 1.86 + 血糖値 ÷ 18) + BUN値 ÷ 2.8) + 9
+
+1.86: Na とその陰イオンの浸透圧係数 (2 × 0.93)
+18: 血糖値 mg/dl を mmol/l に (ブドウ糖 180 ÷ 10)
+2.8: BUN値 mg/dl を mmol/l に (尿素窒素 28 ÷ 10)
+9: 推算式の定数 (これを含めて測定値の範囲と比べます)
+Na値は mEq/L、血糖値・BUN値は mg/dl、血漿浸透圧は mOsm/L。
+
+表示: 血漿浸透圧は小数第1位に偶数丸め
+判定は丸める前の値で行います。
+判定:  < 275 低値　275 ≤ ～ ≤ 290 正常　290 < 高値)";
+
 } // namespace kv::renal

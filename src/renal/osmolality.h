@@ -17,6 +17,9 @@ double plasmaOsmolality(double na, double glucose, double bun);
 // The band of the unrounded estimate, as a decimal; none for a non-number.
 std::optional<Osmolality> osmolalityBand(double osmolality);
 
+// The window's formula card (F1).
+extern const char* const kPOsmCard;
+
 CalcForm* createPOsm();
 
 } // namespace kv::renal

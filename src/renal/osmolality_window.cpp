@@ -37,6 +37,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text5", .left = 1200, .top = 2280, .width = 855, .height = 375, .font = G12},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
+    .formulaCard = kPOsmCard,
 };
 // clang-format on
 
