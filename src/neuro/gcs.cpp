@@ -66,4 +66,19 @@ GcsScore gcsScore(std::string_view eye, std::string_view motor, std::string_view
     return score;
 }
 
+const char* const kGCSCard = R"(合計点 = 開眼反応 + 最良運動反応 + 最良言語反応 の点
+コード = E、M、V の記号を順に並べたもの（例 E4M6V5）
+表示: コード = 合計点（3～15 の整数）
+
+開眼反応 (E)
+　自発的に 4　呼びかけで 3　痛み刺激で 2　開眼しない 1
+最良運動反応 (M)
+　命令に従って 6　痛み刺激の場所に 5　逃避反応 4
+　異常屈曲 3　伸展反応 2　動かない 1
+最良言語反応 (V)
+　見当識あり 5　混乱した会話 4　不適当な発語 3
+　理解不明の声 2　発語なし 1
+
+選ばれていない反応は記号も点も加えません（全部なしで 0）。)";
+
 } // namespace kv::neuro

@@ -34,6 +34,9 @@ struct GcsScore {
 // A text that matches no item contributes neither a code nor points.
 GcsScore gcsScore(std::string_view eye, std::string_view motor, std::string_view verbal);
 
+// The window's formula card (F1).
+extern const char* const kGCSCard;
+
 CalcForm* createGCS();
 
 } // namespace kv::neuro

@@ -33,6 +33,7 @@ const FormTable kForm{
     // Picking items carries the user along; Enter moves nothing here.
     .escControls = {"Combo1", "Combo2", "Combo3", "Command1"},
     .firstFocus = "Combo1",
+    .formulaCard = kGCSCard,
 };
 // clang-format on
 

@@ -37,6 +37,9 @@ enum class HdsrVerdict { Dementia, Normal };
 // Twenty points or fewer suggest dementia.
 HdsrVerdict hdsrVerdict(int score);
 
+// The window's formula card (F1).
+extern const char* const kHDSRCard;
+
 CalcForm* createHDSR();
 
 } // namespace kv::neuro

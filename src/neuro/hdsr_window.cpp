@@ -73,6 +73,7 @@ const FormTable kForm{
                  "Combo7", "Combo12", "Combo13", "Combo8", "Combo9", "Command1", "Command2",
                  "Command3"},
     .firstFocus = "Combo1",
+    .formulaCard = kHDSRCard,
 };
 // clang-format on
 

@@ -32,6 +32,9 @@ std::span<const JcsResponse> jcsResponses(std::string_view arousal);
 // none when nothing matches.
 std::optional<int> jcsValue(std::string_view description);
 
+// The window's formula card (F1).
+extern const char* const kJCSCard;
+
 CalcForm* createJCS();
 
 } // namespace kv::neuro

@@ -35,6 +35,7 @@ const FormTable kForm{
         },
     // Picking items carries the user along; Enter moves nothing here.
     .firstFocus = "Combo1",
+    .formulaCard = kJCSCard,
 };
 // clang-format on
 

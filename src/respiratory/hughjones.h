@@ -7,6 +7,9 @@ class CalcForm;
 
 namespace kv::respiratory {
 
+// The window's formula card (F1).
+extern const char* const kHJCard;
+
 CalcForm* createHJ();
 
 } // namespace kv::respiratory

@@ -26,6 +26,7 @@ const FormTable kForm{
         },
     // No control takes the focus: the card itself receives the keys.
     .escFromWindow = true,
+    .formulaCard = kHJCard,
 };
 // clang-format on
 

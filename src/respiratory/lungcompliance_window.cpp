@@ -33,6 +33,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1(6)", .text = "ml/cmH2O", .left = 1920, .top = 2640, .width = 855, .height = 375},
         },
     .enterChain = {"Text4", "Text1", "Text2", "Command1"},
+    .formulaCard = kLungComplianceCard,
 };
 // clang-format on
 

@@ -32,6 +32,9 @@ const O2Device* findO2Device(std::string_view name);
 // nullptr when either matches nothing in the table.
 const char* o2Concentration(std::string_view device, std::string_view flow);
 
+// The window's formula card (F1).
+extern const char* const kO2Card;
+
 CalcForm* createO2();
 
 } // namespace kv::respiratory

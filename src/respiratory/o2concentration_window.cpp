@@ -33,6 +33,7 @@ const FormTable kForm{
     // Picking items carries the user to Calculate; Enter moves nothing here.
     .tabOrder = {"Combo1", "Combo2", "Text1", "Command1", "Command2", "Command3"},
     .firstFocus = "Combo1",
+    .formulaCard = kO2Card,
 };
 // clang-format on
 

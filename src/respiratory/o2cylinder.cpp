@@ -29,4 +29,15 @@ double cylinderMinutes(double pressure, double factor, double flow) {
     return divide(pressure * factor, flow * 3);
 }
 
+const char* const kBombeCard = R"(使用可能時間 = ボンベ内残気圧 × 係数 ÷ (酸素流量 × 3)
+
+係数: 酸素ボンベ容量 500Lボンベ 10、400Lボンベ 8
+　　（容量 L ÷ 50。係数 ÷ 3 = 容量 ÷ 150）
+150 kg/cm2: 満充填時の圧
+ボンベ内残気圧: kg/cm2　酸素流量: L/min　結果: min
+
+表示: 整数に偶数丸め
+酸素流量 が 0 のとき 空欄です。
+一覧にない酸素ボンベ容量では 0 と表示します。)";
+
 } // namespace kv::respiratory

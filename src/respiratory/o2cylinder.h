@@ -26,6 +26,9 @@ std::optional<double> cylinderFactor(std::string_view name);
 // Pressure in kg/cm2, flow in L/min; NaN for a flow of zero.
 double cylinderMinutes(double pressure, double factor, double flow);
 
+// The window's formula card (F1).
+extern const char* const kBombeCard;
+
 CalcForm* createBombe();
 
 } // namespace kv::respiratory

@@ -34,6 +34,7 @@ const FormTable kForm{
     // Choosing a cylinder is the step from Combo1 to Text1.
     .enterChain = {"Text1", "Text2", "Command1"},
     .firstFocus = "Combo1",
+    .formulaCard = kBombeCard,
 };
 // clang-format on
 

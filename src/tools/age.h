@@ -34,6 +34,9 @@ struct Birth {
 // birth after today.
 std::int64_t ageOn(const Birth& birth, const CivilDate& today);
 
+// The window's formula card (F1).
+extern const char* const kAgeCard;
+
 // The window reads today's local date once per calculation; a test passes its own day.
 CalcForm* createAge();
 CalcForm* createAgeWindow(std::function<CivilDate()> today);

@@ -34,6 +34,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1(5)", .text = "歳", .left = 1920, .top = 2520, .width = 495, .height = 255, .font = G9},
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text3", "Command1"},
+    .formulaCard = kAgeCard,
 };
 // clang-format on
 

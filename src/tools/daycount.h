@@ -15,6 +15,9 @@ namespace kv::tools {
 // must be real dates.
 std::int64_t dayCount(const CivilDate& from, const CivilDate& to);
 
+// The window's formula card (F1).
+extern const char* const kDayCalcCard;
+
 CalcForm* createDayCalc();
 
 } // namespace kv::tools

@@ -40,6 +40,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label3", .text = "日間", .left = 1920, .top = 2520, .width = 375, .height = 255},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1"},
+    .formulaCard = kDayCalcCard,
 };
 // clang-format on
 

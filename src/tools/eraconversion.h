@@ -30,6 +30,9 @@ std::optional<EraYear> eraYearOf(std::int64_t westernYear);
 // The zodiac sign of a Western year, one character (2000 is 辰).
 const char* zodiacSign(std::int64_t westernYear);
 
+// The window's formula card (F1).
+extern const char* const kDateCard;
+
 CalcForm* createDate();
 
 } // namespace kv::tools

@@ -40,6 +40,7 @@ const FormTable kForm{
     .enterChain = {"Text1", "Command1", "Text2", "Command3"},
     .tabOrder = {"Combo1", "Text1", "Command1", "Command3", "Command2", "Text2", "Command4"},
     .firstFocus = "Combo1",
+    .formulaCard = kDateCard,
 };
 // clang-format on
 

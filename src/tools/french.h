@@ -39,6 +39,9 @@ Diameter diameter(std::string_view system, double size);
 // table to 3; inches always to 3.
 int millimetreDecimals(std::string_view system);
 
+// The window's formula card (F1).
+extern const char* const kFrenchCard;
+
 CalcForm* createFrench();
 
 } // namespace kv::tools

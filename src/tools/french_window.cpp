@@ -30,6 +30,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label2", .text = "inch", .left = 2160, .top = 2880, .width = 375, .height = 255},
         },
     .enterChain = {"Combo1", "Combo2", "Command1"},
+    .formulaCard = kFrenchCard,
 };
 // clang-format on
 

@@ -21,6 +21,9 @@ std::span<const PressureUnit> pressureUnits();
 // The typed value in the other unit; 0 for a unit text that is not listed.
 double convertPressure(double value, std::string_view unit);
 
+// The window's formula card (F1).
+extern const char* const kPressureCard;
+
 CalcForm* createPressure();
 
 } // namespace kv::tools

@@ -34,6 +34,7 @@ const FormTable kForm{
     // Enter in the unit box does nothing; picking a unit moves on.
     .enterChain = {"Text1", "Command1"},
     .firstFocus = "Combo1",
+    .formulaCard = kPressureCard,
 };
 // clang-format on
 
