@@ -10,4 +10,13 @@ double kissingBalloonSize(double diameter1, double diameter2) {
     return std::isfinite(s) ? s : std::numeric_limits<double>::quiet_NaN();
 }
 
+const char* const kBalloonCard = R"(Kissing Balloon Size = √(径1 × 径1 + 径2 × 径2)
+
+径1: 左の欄（バルーン径 1）　径2: 右の欄（バルーン径 2）
+単位はどれも mm です。
+2 本を並べて広げたときと断面積が等しい 1 本の径です。
+一覧にない径も入力できます。
+
+表示: 小数第1位に偶数丸め)";
+
 } // namespace kv::circulation

@@ -11,6 +11,9 @@ namespace kv::circulation {
 // mm; NaN where the squares overflow.
 double kissingBalloonSize(double diameter1, double diameter2);
 
+// The window's formula card (F1).
+extern const char* const kBalloonCard;
+
 CalcForm* createBalloon();
 
 } // namespace kv::circulation

@@ -39,6 +39,7 @@ const FormTable kForm{
     .escControls = {"Combo1", "Combo2", "Command1"},
     .tabOrder = {"Combo1", "Combo2", "Command1", "Command2", "Command3"},
     .firstFocus = "Combo1",
+    .formulaCard = kBalloonCard,
 };
 // clang-format on
 

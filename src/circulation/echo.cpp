@@ -33,4 +33,21 @@ EchoVolumes echoVolumes(double lvddMm, double lvdsMm) {
     return v;
 }
 
+const char* const kEchoCard = R"(d = LVDd ÷ 10　s = LVDs ÷ 10　（mm を cm に）
+EDV = 7 ÷ (d + 2.4) × d³
+ESV = 7 ÷ (s + 2.4) × s³
+SV = EDV − ESV
+EF = 100 × SV ÷ EDV
+FS = (d − s) × 100 ÷ d
+
+7、2.4: 径（cm）の3乗から容積（ml）を求める式の定数
+EDV、ESV、SV: ml　EF、FS: %
+
+表示: 5 項目とも小数第1位に偶数丸め
+判定はありません。
+
+LVDd が −24 のとき EDV、SV、EF は空欄、
+LVDs が −24 のとき ESV、SV、EF は空欄です。
+EDV が 0 のとき EF、LVDd が 0 のとき FS は空欄です。)";
+
 } // namespace kv::circulation

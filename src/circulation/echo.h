@@ -22,6 +22,9 @@ double ventricularVolume(double diameterCm);
 // Diameters in mm, as measured.
 EchoVolumes echoVolumes(double lvddMm, double lvdsMm);
 
+// The window's formula card (F1).
+extern const char* const kEchoCard;
+
 CalcForm* createEcho();
 
 } // namespace kv::circulation

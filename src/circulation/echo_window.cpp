@@ -40,6 +40,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1(13)", .text = "%", .left = 2160, .top = 2880, .width = 375, .height = 255},
         },
     .enterChain = {"Text1", "Text2", "Command1"},
+    .formulaCard = kEchoCard,
 };
 // clang-format on
 

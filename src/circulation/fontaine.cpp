@@ -39,4 +39,19 @@ std::optional<FontaineStage> fontaineStage(double roundedIndex) {
     return std::nullopt;
 }
 
+const char* const kFontaineCard = R"(Ankle Pressure Index = 下肢動脈圧 ÷ 上腕動脈圧
+
+表示: 小数第2位に偶数丸め
+Fontaine分類は表示した（丸めた）値で判定します
+（0.396 は 0.4 と表示され、Ⅱ度）。
+
+　　　 ～ < 0.1　Ⅳ度　暗赤色
+0.1 ≤ ～ < 0.4　Ⅲ度　赤色
+0.4 ≤ ～ < 0.7　Ⅱ度　淡赤色
+0.7 ≤ ～ < 1　　Ⅰ度　淡桃色
+1 ≤ ～　　　　　分類なし　通常の色
+値の欄が、分類表の同じ度の色になります。
+
+上腕動脈圧が 0 のとき値は空欄、通常の色です。)";
+
 } // namespace kv::circulation

@@ -19,6 +19,9 @@ double ankleIndex(double brachialPressure, double anklePressure);
 // for a non-number.
 std::optional<FontaineStage> fontaineStage(double roundedIndex);
 
+// The window's formula card (F1).
+extern const char* const kFontaineCard;
+
 CalcForm* createFontaine();
 
 } // namespace kv::circulation

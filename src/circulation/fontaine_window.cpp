@@ -43,6 +43,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Command1"},
     .tabOrder = {"Text1", "Text2", "Command1", "Command2", "Command3"},
+    .formulaCard = kFontaineCard,
 };
 // clang-format on
 

@@ -31,6 +31,9 @@ ExerciseRange exerciseRange(double maximum);
 // is not in the table.
 double exertionHeartRate(double maximum, std::string_view exertion);
 
+// The window's formula card (F1).
+extern const char* const kHRCard;
+
 CalcForm* createHR();
 
 } // namespace kv::circulation

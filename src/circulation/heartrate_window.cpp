@@ -39,6 +39,7 @@ const FormTable kForm{
         },
     // No cancel button and no Esc controls: Esc does nothing in this window.
     .enterChain = {"Text1", "Combo1", "Command1"},
+    .formulaCard = kHRCard,
 };
 // clang-format on
 

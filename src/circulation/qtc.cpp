@@ -33,4 +33,21 @@ std::optional<QTcBand> qtcBand(double q) {
     return QTcBand::Long;
 }
 
+const char* const kQTcCard = R"(HR = 1500 ÷ RR間隔
+QTc = QT間隔 × 0.04 ÷ √(RR間隔 × 0.04)
+
+RR間隔、QT間隔: 紙送り 25 mm/秒の心電図で mm
+0.04: 1 mm あたりの秒数（1 ÷ 25）
+1500: 25 mm/秒 × 60 秒
+HR: bpm　QTc: 秒
+
+表示: HR は整数に偶数丸め、QTc は小数第2位に偶数丸め
+判定は丸める前の QTc で行います
+（0.4449 は 0.44 と表示され、延長）。
+
+判定:  QTc < 0.35 短縮　0.35 ≤ ～ ≤ 0.44 正常　0.44 < 延長
+
+RR間隔が 0 のとき HR、QTc、判定は空欄、
+負のとき QTc と判定は空欄です。)";
+
 } // namespace kv::circulation

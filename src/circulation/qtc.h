@@ -20,6 +20,9 @@ enum class QTcBand { Short, Normal, Long };
 // The band of the unrounded QTc, as a decimal; none for a non-number.
 std::optional<QTcBand> qtcBand(double qtcSeconds);
 
+// The window's formula card (F1).
+extern const char* const kQTcCard;
+
 CalcForm* createQTc();
 
 } // namespace kv::circulation

@@ -38,6 +38,7 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text5", .left = 960, .top = 2520, .width = 975, .height = 285, .font = G975},
         },
     .enterChain = {"Text1", "Text2", "Command1"},
+    .formulaCard = kQTcCard,
 };
 // clang-format on
 

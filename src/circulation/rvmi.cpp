@@ -14,4 +14,12 @@ RvmiJudgement rvmiJudgement(double rap, double pcwp, double ci) {
     return infarction ? RvmiJudgement::Infarction : RvmiJudgement::Undetermined;
 }
 
+const char* const kRVMICard = R"(判定:
+　C.I. ≤ 2.2 かつ PCWP ≤ RAP かつ 10 ≤ RAP → 右室梗塞
+　それ以外 → 判定保留
+
+RAP、PCWP: mmHg　C.I.: l/min/m2
+2.2 l/min/m2、10 mmHg: 境界の値も条件を満たします。
+入力した値をそのまま比べます（丸めません）。)";
+
 } // namespace kv::circulation

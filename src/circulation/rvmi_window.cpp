@@ -36,6 +36,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Text4", "Command1"},
     .tabOrder = {"Text1", "Text2", "Text4", "Command1", "Command2", "Command3"},
+    .formulaCard = kRVMICard,
 };
 // clang-format on
 

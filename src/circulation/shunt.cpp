@@ -33,4 +33,22 @@ Shunt shunt(const Saturations& s) {
     return r;
 }
 
+const char* const kShuntCard = R"(PA = (rPA + lPA + mPA) ÷ 3
+SV = (SVC × 3 + IVC) ÷ 4
+L→R = (PA − SV) × 100 ÷ (PV − SV)
+R→L = (PV − Ao) × 100 ÷ (PV − SV)
+Qp/Qs = (Ao − SV) ÷ (PV − PA)
+
+入力はどれも酸素飽和度（%）です。
+rPA 右肺動脈　lPA 左肺動脈　mPA 主肺動脈
+SVC 上大静脈　IVC 下大静脈　PV 肺静脈　Ao 大動脈
+PA: 肺動脈の平均　SV: 混合静脈血（SVC 3 に IVC 1 の重み）
+L→R、R→L は % で表示します。
+
+表示: 5 項目とも小数第1位に偶数丸め
+判定はありません。
+
+PV − SV が 0 のとき L→R、R→L は空欄、
+PV − PA が 0 のとき Qp/Qs は空欄です。)";
+
 } // namespace kv::circulation

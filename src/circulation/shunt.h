@@ -27,6 +27,9 @@ struct Shunt {
 
 Shunt shunt(const Saturations& s);
 
+// The window's formula card (F1).
+extern const char* const kShuntCard;
+
 CalcForm* createShunt();
 
 } // namespace kv::circulation

@@ -58,6 +58,7 @@ const FormTable kForm{
         },
     // Down the left column of samples, then down the right.
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Text5", "Command1"},
+    .formulaCard = kShuntCard,
 };
 // clang-format on
 

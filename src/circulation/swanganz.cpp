@@ -68,4 +68,33 @@ std::optional<RangeBand> rangeBand(Index index, double value) {
     return std::nullopt;
 }
 
+const char* const kSwanGantzCard = R"(BSA = Wt^0.425 × Ht^0.725 × 71.84 ÷ 10000　（m²、表示なし）
+CI = CO ÷ BSA
+SVR = (MAP − RAP) × 80 ÷ CO
+PVR = (MPAP − PCWP) × 80 ÷ CO
+LVSWI = CI × (MAP − PCWP) × 13.6 ÷ HR
+RVSWI = CI × (MPAP − RAP) × 13.6 ÷ HR
+
+Ht: cm　Wt: kg　CO: l/min　HR: bpm　圧: mmHg
+71.84、0.425、0.725: 体表面積の式の定数
+80: mmHg·min/l を dyn·s·cm⁻⁵ に換える係数
+13.6: 0.0136（mmHg·ml → g·m）× 1000（l → ml）
+単位: CI l/min/m²　SVR・PVR dyn·s·cm⁻⁵
+　　　LVSWI・RVSWI g·m/m²
+
+表示: 5 項目とも小数第1位に偶数丸め
+色は丸める前の値で決めます。
+
+正常範囲（両端を含む）:
+　CI: 2.8 ≤ ～ ≤ 3.6
+　SVR: 1200 ≤ ～ ≤ 1600
+　PVR: 120 ≤ ～ ≤ 170
+　LVSWI: 45 ≤ ～ ≤ 55
+　RVSWI: 4 ≤ ～ ≤ 8
+値 < 下限 または 上限 < 値 の欄は淡赤色になります。
+
+CO が 0 のとき SVR、PVR は空欄、
+HR が 0 のとき LVSWI、RVSWI は空欄です。
+Ht か Wt が 0 か負のとき CI、LVSWI、RVSWI は空欄です。)";
+
 } // namespace kv::circulation

@@ -39,6 +39,9 @@ enum class RangeBand { Below, Within, Above };
 // none for a non-number.
 std::optional<RangeBand> rangeBand(Index index, double value);
 
+// The window's formula card (F1).
+extern const char* const kSwanGantzCard;
+
 CalcForm* createSwanGantz();
 
 } // namespace kv::circulation

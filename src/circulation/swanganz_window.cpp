@@ -54,6 +54,7 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
                    "Command1"},
+    .formulaCard = kSwanGantzCard,
 };
 // clang-format on
 

@@ -45,4 +45,36 @@ std::optional<PathwayStep> answerPathway(std::string_view question, bool yes) {
     return std::nullopt;
 }
 
+const char* const kWPWCard = R"(デルタ波の極性を順に問い、Yes / No で進みます。
++ 陽性　- 陰性　± 等電位　R>S: R 波が S 波より大
+
+問1「(Ⅰ±or- )or( V1 R>S )」
+　Yes → 問2　　No → 問3
+問2「aVF +」
+　Yes → Left Lateral or Left Anterolateral
+　No　→ Left Posterior or Left Posterolateral
+問3「Ⅱ -」
+　Yes → Middle Cardiac Vein or Venous Anomaly
+　No　→ 問4
+問4「V1 ± or -」
+　Yes → 問5　　No → 問8
+問5「aVF -」
+　Yes → Posteroseptal Tricuspid Annulus or CS Ostium
+　No　→ 問6
+問6「aVF ±」
+　Yes → Posteroseptal Tricuspid Annulus
+　　　　or Posteroseptal Mitral Annulus
+　No　→ 問7
+問7「Ⅲ R>S」
+　Yes → Anteroseptal or Right Anterior Paraseptal
+　No　→ Mid-Septal Tricuspid Annulus
+問8「 aVF + 」
+　Yes → Right Anterior or Right Anterolateral
+　No　→ 問9
+問9「Ⅱ +」
+　Yes → Right Lateral
+　No　→ Right Posterior or Right Posterolateral
+
+部位が出たあとは Reset まで Yes / No は働きません。)";
+
 } // namespace kv::circulation

@@ -25,6 +25,9 @@ const char* firstPathwayQuestion();
 // no question (the empty caption once a location is shown).
 std::optional<PathwayStep> answerPathway(std::string_view question, bool yes);
 
+// The window's formula card (F1).
+extern const char* const kWPWCard;
+
 CalcForm* createWPW();
 
 } // namespace kv::circulation

@@ -30,6 +30,7 @@ const FormTable kForm{
         },
     .tabOrder = {"Command3", "Command4", "Command1", "Command2"},
     .firstFocus = "Command3",
+    .formulaCard = kWPWCard,
 };
 // clang-format on
 
