@@ -3,6 +3,7 @@
 #include "calcform/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kv::circulation {
 
@@ -17,6 +18,8 @@ constexpr double kNormalUpTo = 0.44;
 } // namespace
 
 double heartRateFromRR(double rrMm) {
+    // An interval of no length or less is no beat: no rate, rather than a negative one.
+    if (!(rrMm > 0)) return std::numeric_limits<double>::quiet_NaN();
     return divide(1500, rrMm);
 }
 
@@ -47,7 +50,6 @@ HR: bpm　QTc: 秒
 
 判定:  QTc < 0.35 短縮　0.35 ≤ ～ ≤ 0.44 正常　0.44 < 延長
 
-RR間隔が 0 のとき HR、QTc、判定は空欄、
-負のとき QTc と判定は空欄です。)";
+RR間隔が 0 以下のとき HR、QTc、判定は空欄です。)";
 
 } // namespace kv::circulation
