@@ -83,9 +83,16 @@ private:
     void calculate() {
         if (!guard({"Text1", "Text2"}, kGuardFocus)) return;
         double h = 0, w = 0;
-        if (!readNumbers({{"Text1", &h}, {"Text2", &w}},
-                         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}))
-            return;
+        const auto results = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+        if (!readNumbers({{"Text1", &h}, {"Text2", &w}}, results)) return;
+        // No body has a negative height or weight: such a value cannot be computed
+        // with, rather than giving a BMI judged on a negative length.
+        for (const auto& [box, value] : {std::pair{"Text1", h}, std::pair{"Text2", w}}) {
+            if (value < 0) {
+                rejectInput(box, results);
+                return;
+            }
+        }
         const double sw = standardWeight(h);
         const double od = obesityDegree(w, sw);
         const double bmi = bodyMassIndex(h, w);
