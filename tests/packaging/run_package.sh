@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with CPack, as the README tells, and
+# reads it back: its name and control fields, every file at its standard path, the
+# desktop entry, the metainfo and the manual page valid, and no lintian error.
+set -euo pipefail
+build=${1:?usage: run_package.sh BUILD_DIR VERSION}
+version=${2:?usage: run_package.sh BUILD_DIR VERSION}
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian file man; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+
+# Its own output directory, so that a package the user built is left alone.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; echo "FAIL: cpack did not build the package"; exit 1; }
+deb=$work/out/korvanda_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$work/out"; echo "FAIL: no $(basename "$deb")"; exit 1; }
+ok "cpack builds $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = korvanda ] && [ "$(field Version)" = "$version" ] &&
+    ok "Package korvanda, Version $version" || fail "Package '$(field Package)', Version '$(field Version)'"
+depends=$(field Depends)
+missing=()
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+    grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || missing+=("$dep")
+done
+[ ${#missing[@]} -eq 0 ] && ok "Depends holds the libraries and the IPA fonts" ||
+    fail "Depends lacks ${missing[*]}: $depends"
+
+# path | mode
+expected=(
+    "usr/bin/korvanda|-rwxr-xr-x"
+    "usr/share/applications/org.korvanda.Korvanda.desktop|-rw-r--r--"
+    "usr/share/metainfo/org.korvanda.Korvanda.metainfo.xml|-rw-r--r--"
+    "usr/share/man/man1/korvanda.1.gz|-rw-r--r--"
+    "usr/share/doc/korvanda/copyright|-rw-r--r--"
+    "usr/share/doc/korvanda/changelog.gz|-rw-r--r--"
+    "usr/share/icons/hicolor/scalable/apps/korvanda.svg|-rw-r--r--"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/korvanda.png|-rw-r--r--")
+done
+dpkg-deb -c "$deb" | awk '{print $6 "|" $1 "|" $2}' | sed 's|^\./||' >"$work/contents"
+absent=()
+for e in "${expected[@]}"; do
+    grep -qx -- "$e|root/root" "$work/contents" || absent+=("${e%%|*} (${e#*|} root/root)")
+done
+[ ${#absent[@]} -eq 0 ] && ok "the binary, desktop entry, metainfo, manual page, documents and icons are at their paths" ||
+    fail "the package lacks ${absent[*]}"
+outside=$(grep -v '^usr/' "$work/contents" | grep -v '^|' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+dpkg-deb -x "$deb" "$work/root"
+sizes=()
+for size in 16 24 32 48 64 128 256; do
+    file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/korvanda.png" |
+        grep -q "^PNG image data, $size x $size," || sizes+=("$size")
+done
+[ ${#sizes[@]} -eq 0 ] && ok "each PNG icon has the size of its directory" || fail "wrong PNG size in ${sizes[*]}"
+
+desktop=$work/root/usr/share/applications/org.korvanda.Korvanda.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] && ok "desktop-file-validate passes" ||
+    fail "desktop-file-validate: $out"
+# The class Qt gives every window is the application name, "Korvanda".
+grep -qx 'StartupWMClass=Korvanda' "$desktop" && grep -qx 'Exec=korvanda' "$desktop" &&
+    [ "$(grep -c '^Categories=' "$desktop")" -eq 1 ] && ok "StartupWMClass=Korvanda, Exec=korvanda" ||
+    fail "the desktop entry's StartupWMClass or Exec is not as the program runs"
+
+out=$(appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.korvanda.Korvanda.metainfo.xml" 2>&1) &&
+    ok "appstreamcli validate --no-net passes" || fail "appstreamcli: $out"
+
+out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+    "$work/root/usr/share/man/man1/korvanda.1.gz" 2>&1 >/dev/null)
+[ -z "$out" ] && ok "the manual page formats without a warning" || fail "man: $out"
+
+# Errors fail the test; warnings are shown so that they are seen.
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1 &&
+    ok "lintian reports no error" || { cat "$work/lintian"; fail "lintian reports errors"; }
+grep '^W:' "$work/lintian" || true
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
