@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "menuwindow.h"
 #include "singleinstance.h"
 
@@ -6,9 +7,31 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Read before QApplication exists: --help needs no display and takes no lock.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const kv::app::CommandLine command = kv::app::parseCommandLine(arguments);
+    switch (command.action) {
+    case kv::app::CommandLine::Action::Help:
+    case kv::app::CommandLine::Action::Version:
+        std::fputs(command.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case kv::app::CommandLine::Action::Error:
+        std::fputs(command.text.toLocal8Bit().constData(), stderr);
+        return 1;
+    case kv::app::CommandLine::Action::Run: break;
+    }
+
+    kv::app::beginPlatformStart(command.display);
     QApplication app(argc, argv);
+    kv::app::endPlatformStart();
     QApplication::setApplicationName(QStringLiteral("Korvanda"));
+    // The desktop entry's name, which Wayland shells match windows with.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanda.Korvanda"));
     QApplication::setQuitOnLastWindowClosed(false); // the menu window decides
     kv::setupApplication();
 

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The shipped binary where no display can be reached: --help, --version, an unknown
+# option and a plain start each answer in their one way, create no lock file, and do
+# the same while another instance holds the lock.
+set -euo pipefail
+bin=${1:?usage: run_cli.sh PATH/TO/korvanda VERSION}
+version=${2:?usage: run_cli.sh PATH/TO/korvanda VERSION}
+command -v flock >/dev/null || { echo "FAIL: flock is not installed (scripts/setup.sh installs util-linux)"; exit 1; }
+
+work=$(mktemp -d)
+chmod 700 "$work"
+holder=
+cleanup() {
+    [ -z "$holder" ] || { kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true; }
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8
+
+# A display number nothing serves: no socket file, no lock file, no abstract socket.
+served() {
+    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] || grep -q "/tmp/\.X11-unix/X$1\$" /proc/net/unix
+}
+free=990
+while served "$free"; do free=$((free + 1)); done
+
+passed=0 failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+
+# name | environment | arguments | status | the pattern stdout must match (whole) | stderr's one line
+cases=(
+    "--help||--help|0|Usage: korvanda \[options\]|"
+    "--version||--version|0|Korvanda $version|"
+    "-v||-v|0|Korvanda $version|"
+    "an unknown option||--bogus|1||korvanda: Unknown option 'bogus'.*"
+    "a start with DISPLAY unset|||1||korvanda: no display can be reached: DISPLAY is not set"
+    "a start on a display nobody serves|DISPLAY=:$free||1||korvanda: the display ':$free' cannot be reached"
+)
+
+run_cases() { # $1: what holds the lock
+    local c name env args status out err
+    for c in "${cases[@]}"; do
+        IFS='|' read -r name env args status out err <<<"$c"
+        local words=() envs=()
+        [ -z "$args" ] || read -r -a words <<<"$args"
+        [ -z "$env" ] || envs=("$env")
+        local rc=0
+        timeout 20 env "${envs[@]}" "$bin" "${words[@]}" >"$work/out" 2>"$work/err" </dev/null || rc=$?
+        local what="$name ($1)"
+        if [ "$rc" != "$status" ]; then
+            fail "$what: exit status $rc, not $status; stderr: $(head -c 300 "$work/err")"
+            continue
+        fi
+        if [ -n "$out" ]; then
+            head -n 1 "$work/out" | grep -qx -- "$out" || { fail "$what: stdout begins '$(head -n 1 "$work/out")'"; continue; }
+        else
+            [ ! -s "$work/out" ] || { fail "$what: printed on stdout: $(head -c 200 "$work/out")"; continue; }
+        fi
+        if [ -n "$err" ]; then
+            [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qx -- "$err" "$work/err" ||
+                { fail "$what: stderr is not the one line '$err' but: $(cat "$work/err")"; continue; }
+        else
+            [ ! -s "$work/err" ] || { fail "$what: printed on stderr: $(head -c 200 "$work/err")"; continue; }
+        fi
+        passed=$((passed + 1))
+        echo "ok: $what"
+    done
+}
+
+run_cases "no lock held"
+extra=$(ls -A "$runtime")
+[ -z "$extra" ] || fail "the runtime directory gained: $extra"
+
+# Another instance holds the lock of each desktop the cases name; the answers must not change.
+locks=("$runtime/korvanda-x11-.lock" "$runtime/korvanda-x11-_$free.lock")
+# One process holds both, so that killing it frees both and leaves nothing behind.
+(exec 8>"${locks[0]}" 9>"${locks[1]}" && flock 8 && flock 9 && exec sleep 300) >/dev/null &
+holder=$!
+for _ in $(seq 50); do flock -n "${locks[1]}" true 2>/dev/null || break; sleep 0.1; done
+for l in "${locks[@]}"; do
+    flock -n "$l" true 2>/dev/null && { fail "the test could not take $l"; exit 1; }
+done
+run_cases "another instance holds the lock"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
