@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The shipped binary on a real X server: the menu comes up, a second start (on the
 # same display spelt ":N.0") is refused with the warning and ends after OK while the first keeps running, a first
-# instance killed outright does not block the next start, and Ctrl+Q quits.
+# instance killed outright does not block the next start, the windows carry the class
+# the desktop entry names, and Ctrl+Q quits. Xvfb is stopped so that it removes its socket.
 set -euo pipefail
 bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
+desktop_entry=$(cd "$(dirname "$0")/../.." && pwd)/packaging/org.korvanda.Korvanda.desktop
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
 done
@@ -11,8 +13,14 @@ done
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
+# SIGTERM, newest first and Xvfb last, then wait: a killed Xvfb leaves its socket and
+# lock file in /tmp behind.
 cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,10 +30,11 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
+xvfb=$!; pids+=($xvfb)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+number=$(cat "$work/display")
+export DISPLAY=":$number"
 
 fail() { echo "FAIL: $*"; exit 1; }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -54,6 +63,12 @@ first=$!; pids+=($first)
 menu=$(wait_window KorvandaMenu) || fail "the menu window did not appear"
 echo "ok: first start shows KorvandaMenu"
 
+class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$class" ] || fail "$desktop_entry names no StartupWMClass"
+xdotool search --onlyvisible --class "^$class\$" 2>/dev/null | grep -qx "$menu" ||
+    fail "the menu window's WM_CLASS is not $class, as the desktop entry says"
+echo "ok: the menu window's class is $class, the desktop entry's StartupWMClass"
+
 # The same display spelt with its screen number: one display, one lock.
 DISPLAY="$DISPLAY.0" "$bin" 2>"$work/second.log" &
 second=$!; pids+=($second)
@@ -79,4 +94,10 @@ press "$menu" ctrl+q
 wait_exit "$third" || fail "Ctrl+Q did not end the program"
 wait "$third" || fail "the program ended with an error after Ctrl+Q"
 echo "ok: Ctrl+Q ends the program"
-echo "5 passed, 0 failed"
+
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+[ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ] ||
+    fail "Xvfb left /tmp/.X11-unix/X$number or /tmp/.X$number-lock behind"
+echo "ok: Xvfb stopped and removed its socket and lock file"
+echo "7 passed, 0 failed"
