@@ -11,15 +11,23 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-lato  # the faces the windows name
     xvfb xauth xdotool util-linux          # the end-to-end test on a real X server
     dbus-daemon at-spi2-core python3-pyatspi  # the screen-reader test over AT-SPI
+    dpkg-dev file lintian man-db           # building the Debian package and reading it back
+    desktop-file-utils appstream           # validating its desktop entry and metainfo
 )
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
     sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "setup.sh: cannot install what is missing (${missing[*]}) as this user: run it as root, or install sudo." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
