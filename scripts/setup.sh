@@ -9,7 +9,7 @@ packages=(
     g++ cmake ninja-build pkg-config       # toolchain
     qt6-base-dev libgl-dev                 # Qt 6 Widgets and Test
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-lato  # the faces the windows name
-    xvfb xauth xdotool util-linux          # the end-to-end test on a real X server
+    xvfb xauth xdotool x11-utils util-linux  # the end-to-end test on a real X server
     dbus-daemon at-spi2-core python3-pyatspi  # the screen-reader test over AT-SPI
     dpkg-dev file lintian man-db           # building the Debian package and reading it back
     desktop-file-utils appstream           # validating its desktop entry and metainfo

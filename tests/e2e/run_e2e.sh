@@ -6,7 +6,7 @@
 set -euo pipefail
 bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
 desktop_entry=$(cd "$(dirname "$0")/../.." && pwd)/packaging/org.korvanda.Korvanda.desktop
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -65,8 +65,9 @@ echo "ok: first start shows KorvandaMenu"
 
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$class" ] || fail "$desktop_entry names no StartupWMClass"
-xdotool search --onlyvisible --class "^$class\$" 2>/dev/null | grep -qx "$menu" ||
-    fail "the menu window's WM_CLASS is not $class, as the desktop entry says"
+# WM_CLASS(STRING) = "instance", "class": launchers match the class, case and all.
+wm_class=$(xprop -id "$menu" WM_CLASS)
+[[ $wm_class == *", \"$class\"" ]] || fail "the menu window's $wm_class does not end in the class $class"
 echo "ok: the menu window's class is $class, the desktop entry's StartupWMClass"
 
 # The same display spelt with its screen number: one display, one lock.
