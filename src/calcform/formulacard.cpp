@@ -2,13 +2,13 @@
 
 #include "style.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QAbstractTextDocumentLayout>
 #include <QScreen>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <QStyle>

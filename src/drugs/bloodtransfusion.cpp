@@ -35,7 +35,8 @@ double redCellUnits(double millilitres) {
     return millilitres / 200;
 }
 
-const char* const kBloodTransfusionCard = R"(濃赤 ml = (目標のHb − 現在のHb) × 循環血液量 × 体重 ÷ 係数
+const char* const kBloodTransfusionCard =
+    R"(濃赤 ml = (目標のHb − 現在のHb) × 循環血液量 × 体重 ÷ 係数
 濃赤 単位 = 濃赤 ml ÷ 200
 
 男性: 循環血液量 72 ml/kg、係数 12

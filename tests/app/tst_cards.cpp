@@ -5,6 +5,7 @@
 #include "calcform/calcform.h"
 #include "calcform/style.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -12,11 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTest>
 
 using namespace kv;
 

@@ -114,8 +114,8 @@ private slots:
         QTest::newRow("negative") << -(0.1 + 0.2) << -0.3;
         QTest::newRow("large") << 1600.0000000000002 << 1600.0;
         QTest::newRow("tiny but real stays") << 2.5e-9 << 2.5e-9;
-        QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                        << std::numeric_limits<double>::max();
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << std::numeric_limits<double>::max();
     }
     void decimal() {
         QFETCH(double, x);
