@@ -257,6 +257,30 @@ private slots:
         QVERIFY(!about);
     }
 
+    void pickBeforeTheWarmUp() {
+        // A fresh menu picked from before its first frame: the window opens at once,
+        // the warm-up holds back while it is open and finishes back at the menu.
+        delete menu.data();
+        menu = new MenuWindow;
+        menu->show();
+        QPointer<CalcForm> w = openFromMenu("mnuGCS");
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->objectName(), QString("frmGCS"));
+        QTest::qWait(100);
+        QVERIFY(!menu->warmedUp());
+        QCOMPARE(menu->openWindow(), w.data());
+        QCOMPARE(QApplication::activeWindow(), w.data());
+        w->close();
+        QTRY_VERIFY(menu->warmedUp());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The windows it built are gone; the next open is a window like any other.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<CalcForm*>(top), qPrintable(top->objectName()));
+        w = openFromMenu("mnuGCS");
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->focusWidget(), w->control("Combo1"));
+    }
+
     void disabledEntryOpensNothing() {
         for (const MenuEntry& e : menuEntries()) {
             if (e.window && !e.create) {
