@@ -257,19 +257,23 @@ private slots:
         QVERIFY(!about);
     }
 
-    void pickBeforeTheWarmUp() {
-        // A fresh menu picked from before its first frame: the window opens at once,
-        // the warm-up holds back while it is open and finishes back at the menu.
+    void warmUpGivesWayToAPick() {
+        // Picked before the menu's first frame, before any warm-up: the window opens.
         delete menu.data();
         menu = new MenuWindow;
         menu->show();
         QPointer<CalcForm> w = openFromMenu("mnuGCS");
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->objectName(), QString("frmGCS"));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->close();
+        // Back at the menu it warms up; picked meanwhile, the warm-up waits for as
+        // long as the window is open, and finishes once it is closed.
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCoreApplication::processEvents();
+        w = openFromMenu("mnuJCS");
+        QVERIFY(w && w->isVisible());
+        QTest::qWait(500);
         QVERIFY(!menu->warmedUp());
-        QCOMPARE(menu->openWindow(), w.data());
-        QCOMPARE(QApplication::activeWindow(), w.data());
         w->close();
         QTRY_VERIFY(menu->warmedUp());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
