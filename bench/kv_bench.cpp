@@ -5,7 +5,8 @@
 // timed until its first frame is on the server.
 //
 //   kv_bench [offscreen|x11]       the whole report, or one path of it
-//   kv_bench --child MODE [ARG]    one measured process (used by the report itself)
+//   kv_bench --child MODE [ARG]    one measured process (used by the report itself;
+//                                  `--child warm frmGCS` under a profiler times one window)
 #include "app/menutable.h"
 #include "app/menuwindow.h"
 #include "calcform/calcform.h"
@@ -212,12 +213,14 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
         return 0;
     }
     if (mode == "warm") {
-        // Every window opened from the menu again and again in this one process, the
-        // windows in turn so that a busy spell of the machine spreads over all of
-        // them; the first round is not counted.
+        // Every window (or the one named, for a profiler) opened from the menu again
+        // and again in this one process, the windows in turn so that a busy spell of
+        // the machine spreads over all of them; the first round is not counted.
         showMenu(menu);
         idle(300);
-        const auto windows = builtWindows();
+        auto windows = builtWindows();
+        if (!arg.isEmpty())
+            std::erase_if(windows, [&](const auto* e) { return arg != QLatin1String(e->window); });
         std::vector<std::vector<double>> open(windows.size());
         for (int round = 0; round <= WarmOpens; ++round) {
             for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -279,7 +282,7 @@ Run spawn(const QStringList& args, const QProcessEnvironment& env) {
 
 // Start-up, alternating the two programs so that both see the same machine.
 void startUp(const QProcessEnvironment& env, const char* until) {
-    constexpr int runs = 21;
+    constexpr int runs = 41;
     std::vector<double> empty, korvanda;
     spawn({"empty"}, env); // warm the caches for both
     spawn({"korvanda"}, env);
