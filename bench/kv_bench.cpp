@@ -1,24 +1,35 @@
 // Start-up, window opening and memory, measured side by side with an empty Qt main
-// window that carries a seven-menu menu bar: the floor any Qt program pays.
+// window that carries a seven-menu menu bar: the floor any Qt program pays. Two
+// paths: Qt's offscreen platform, and a private Xvfb through the xcb platform, the
+// path a user's desktop takes, where a window is opened from its menu entry and
+// timed until its first frame is on the server.
 //
-//   kv_bench                 the whole report
-//   kv_bench --child MODE    one measured process (used by the report itself)
+//   kv_bench [offscreen|x11]       the whole report, or one path of it
+//   kv_bench --child MODE [ARG]    one measured process (used by the report itself;
+//                                  `--child warm frmGCS` under a profiler times one window)
 #include "app/menutable.h"
 #include "app/menuwindow.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +52,14 @@ void waitExposed(QWidget* w) {
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Lets the event loop run for a while, as it does while the user looks or reaches.
+void idle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(ms - t.elapsed()));
 }
 
 std::vector<const kv::app::MenuEntry*> builtWindows() {
@@ -70,23 +89,155 @@ std::unique_ptr<QMainWindow> emptyWindow() {
     return w;
 }
 
-// One measured process: shows its window, says so on stdout, reports memory, ends.
-int child(const QString& mode, int argc, char** argv) {
+// Waits for the first frame of a top-level window other than `except`: its first paint
+// while exposed, and the event loop back from painting and flushing it, then a round
+// trip so that the server has drawn it.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(const QWidget* except = nullptr) : except_(except) {
+        qApp->installEventFilter(this);
+    }
+    ~FrameWatch() override { qApp->removeEventFilter(this); }
+
+    // `then` runs as soon as the frame is flushed, before anything else the event loop
+    // holds.
+    bool wait(const std::function<void()>& then = {}, int timeoutMs = 10000) {
+        then_ = then;
+        QTimer::singleShot(timeoutMs, this, [this] { timedOut_ = true; });
+        while (!flushed_ && !timedOut_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!then) QGuiApplication::sync();
+        return flushed_;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!painted_ && e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w != except_ && w->windowHandle() &&
+                w->windowHandle()->isExposed()) {
+                painted_ = true;
+                // The window's whole tree is painted and flushed before this runs.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        flushed_ = true;
+                        if (then_) then_();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget* except_;
+    std::function<void()> then_;
+    bool painted_ = false, flushed_ = false, timedOut_ = false;
+};
+
+// The menu window shown, as the program shows it, up to its first frame.
+void showMenu(kv::app::MenuWindow& menu, const std::function<void()>& then = {}) {
+    FrameWatch frame;
+    menu.show();
+    frame.wait(then);
+}
+
+// From the trigger of the window's menu entry to its first frame on the server.
+double openFromMenu(kv::app::MenuWindow& menu, const kv::app::MenuEntry& entry) {
+    QAction* action = menu.findChild<QAction*>(QString::fromUtf8(entry.name));
+    if (!action) qFatal("no menu entry %s", entry.name);
+    FrameWatch frame(&menu);
+    QElapsedTimer t;
+    t.start();
+    action->trigger();
+    if (!frame.wait()) qFatal("%s showed no frame", entry.window);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Back to the menu by the window's close box, and the menu on screen again.
+void closeToMenu(kv::app::MenuWindow& menu) {
+    QWidget* w = menu.openWindow();
+    FrameWatch frame(w);
+    w->close();
+    frame.wait();
+    settle();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+constexpr int WarmOpens = 15;
+
+// One measured process: shows its window, says so on stdout, reports its figures, ends.
+int child(const QString& mode, const QString& arg, int argc, char** argv) {
     QApplication app(argc, argv);
+    // Start-up ends at the window's first frame, said at once: what the program does
+    // after that (its exit here, the menu's warm-up) is not the user's wait.
+    const auto sayShown = [] {
+        std::printf("shown %.3f\n", residentMb());
+        std::fflush(stdout);
+    };
     if (mode == "empty" || mode == "memory-empty") {
         auto w = emptyWindow();
-        waitExposed(w.get());
-        std::printf("shown %.3f\n", residentMb());
+        FrameWatch frame;
+        w->show();
+        frame.wait(sayShown);
         return 0;
     }
     kv::setupApplication();
     kv::app::MenuWindow menu;
-    waitExposed(&menu);
     if (mode == "korvanda") {
-        std::printf("shown %.3f\n", residentMb());
+        showMenu(menu, sayShown);
+        return 0;
+    }
+    if (mode == "first") {
+        // A fresh process: the menu on screen, then the one open, picked `delay` ms
+        // after the menu's first frame (a user reaching for the entry), or with a
+        // negative delay at that frame, before anything else can run.
+        const QStringList a = arg.split(' ');
+        const kv::app::MenuEntry* entry = kv::app::findWindow(a.value(0).toUtf8().constData());
+        if (!entry || !entry->create) qFatal("no built window %s", qPrintable(arg));
+        const int delay = a.value(1).toInt();
+        double ms = 0;
+        if (delay < 0) {
+            showMenu(menu, [&] { ms = openFromMenu(menu, *entry); });
+        } else {
+            showMenu(menu);
+            idle(delay);
+            ms = openFromMenu(menu, *entry);
+        }
+        std::printf("shown %.3f\n", ms);
+        return 0;
+    }
+    if (mode == "warm") {
+        // Every window (or the one named, for a profiler) opened from the menu again
+        // and again in this one process, the windows in turn so that a busy spell of
+        // the machine spreads over all of them; the first round is not counted.
+        showMenu(menu);
+        idle(300);
+        auto windows = builtWindows();
+        if (!arg.isEmpty())
+            std::erase_if(windows, [&](const auto* e) { return arg != QLatin1String(e->window); });
+        std::vector<std::vector<double>> open(windows.size());
+        for (int round = 0; round <= WarmOpens; ++round) {
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                const double ms = openFromMenu(menu, *windows[i]);
+                if (round > 0) open[i].push_back(ms);
+                closeToMenu(menu);
+                idle(5);
+            }
+        }
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            std::printf("%s %.3f %.3f\n", windows[i]->window, median(open[i]),
+                        *std::max_element(open[i].begin(), open[i].end()));
+        std::printf("shown\n");
         return 0;
     }
     // memory-korvanda: every window once, then a thousand more cycles.
+    waitExposed(&menu);
     menu.hide();
     openAndCloseEach();
     const double afterAll = residentMb();
@@ -104,55 +255,51 @@ int child(const QString& mode, int argc, char** argv) {
 struct Run {
     double ms = 0;
     QList<double> figures;
+    QByteArray out;
 };
 
-Run spawn(const QString& mode) {
+// Runs one child; its time is from the start of the process to its "shown" line.
+Run spawn(const QStringList& args, const QProcessEnvironment& env) {
     QProcess p;
+    p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {"--child", mode});
+    p.start(QCoreApplication::applicationFilePath(), QStringList{"--child"} + args);
     p.waitForStarted();
     QByteArray out;
-    while (!out.contains('\n') && p.waitForReadyRead(30000))
+    while (!out.contains("shown") && p.waitForReadyRead(60000))
         out += p.readAllStandardOutput();
     Run r;
     r.ms = double(t.nsecsElapsed()) / 1e6;
-    p.waitForFinished(60000);
+    p.waitForFinished(120000);
     out += p.readAllStandardOutput();
-    for (const QByteArray& f : out.trimmed().split(' ').mid(1))
+    r.out = out;
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    for (const QByteArray& f : lines.last().split(' ').mid(1))
         r.figures << f.toDouble();
     return r;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return child(QString::fromLatin1(argv[2]), argc, argv);
-
-    QApplication app(argc, argv);
-    kv::setupApplication();
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-
-    // Start-up, alternating the two programs so that both see the same machine.
-    constexpr int runs = 21;
+// Start-up, alternating the two programs so that both see the same machine.
+void startUp(const QProcessEnvironment& env, const char* until) {
+    constexpr int runs = 41;
     std::vector<double> empty, korvanda;
-    spawn("empty"); // warm the caches for both
-    spawn("korvanda");
+    spawn({"empty"}, env); // warm the caches for both
+    spawn({"korvanda"}, env);
     for (int i = 0; i < runs; ++i) {
-        empty.push_back(spawn("empty").ms);
-        korvanda.push_back(spawn("korvanda").ms);
+        empty.push_back(spawn({"empty"}, env).ms);
+        korvanda.push_back(spawn({"korvanda"}, env).ms);
     }
     const double e = median(empty), k = median(korvanda);
-    std::printf(
-        "start-up to window shown (median of %d): empty Qt window %.1f ms, Korvanda menu %.1f ms, "
-        "ratio %.3f (target <= 1.15)\n",
-        runs, e, k, k / e);
+    std::printf("start-up to window %s (median of %d): empty Qt window %.1f ms, Korvanda menu "
+                "%.1f ms, ratio %.3f (target <= 1.0)\n",
+                until, runs, e, k, k / e);
+}
+
+void offscreen() {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    startUp(env, "shown");
 
     // Opening and closing each built window in this process, after the menu window
     // has been shown as it always is before a calculator opens.
@@ -161,7 +308,7 @@ int main(int argc, char** argv) {
         waitExposed(&menu);
     }
     settle();
-    std::printf("open / close, median and worst of 50 (target open < 16 ms):\n");
+    std::printf("open / close, median and worst of 50 (target open < 8 ms):\n");
     double worst = 0;
     for (const auto* entry : builtWindows()) {
         std::vector<double> open, close;
@@ -184,13 +331,124 @@ int main(int argc, char** argv) {
     std::printf("worst open of any window: %.2f ms\n", worst);
 
     // Memory, each in a fresh process.
-    const Run me = spawn("memory-empty");
-    const Run mk = spawn("memory-korvanda");
+    const Run me = spawn({"memory-empty"}, env);
+    const Run mk = spawn({"memory-korvanda"}, env);
     if (!me.figures.isEmpty() && mk.figures.size() >= 2)
         std::printf("resident memory: empty Qt window %.1f MB; Korvanda after every window %.1f MB "
                     "(+%.1f MB, target <= 10); after 1000 more open/close cycles %.1f MB (growth "
                     "%.2f MB)\n",
                     me.figures[0], mk.figures[0], mk.figures[0] - me.figures[0], mk.figures[1],
                     mk.figures[1] - mk.figures[0]);
+}
+
+// A private X server for the children, stopped with SIGTERM so that it removes its
+// socket and lock file.
+class Xvfb {
+public:
+    bool start() {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return false;
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        // -displayfd 1: the server writes its display number on our pipe once it listens.
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QByteArray line;
+        while (!line.contains('\n') && server_.waitForReadyRead(10000))
+            line += server_.readAllStandardOutput();
+        display_ = QString::fromLatin1(line.trimmed());
+        return !display_.isEmpty();
+    }
+    ~Xvfb() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(10000)) server_.kill();
+        server_.waitForFinished();
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", ":" + display_);
+        env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+void x11() {
+    Xvfb server;
+    if (!server.start()) {
+        std::printf("X11: skipped, Xvfb did not start (scripts/setup.sh installs it)\n");
+        return;
+    }
+    const QProcessEnvironment env = server.environment();
+    std::printf("platform: xcb on a private Xvfb (:%s)\n", qPrintable(server.display()));
+    startUp(env, "mapped");
+
+    // First opens: one fresh process each, the windows taken in turn so that a busy
+    // spell of the machine spreads over all of them. Picked 300 ms after the menu's
+    // first frame (a user's reach for the entry), 30 ms after it (while the menu
+    // still warms up), and at that frame itself, before the warm-up has begun.
+    constexpr int processes = 7;
+    const int delays[] = {300, 30, -1};
+    const auto windows = builtWindows();
+    std::map<QString, std::vector<double>> first[3];
+    for (int i = 0; i < processes; ++i) {
+        for (const auto* e : windows) {
+            const QString w = QString::fromUtf8(e->window);
+            for (int d = 0; d < 3; ++d)
+                first[d][w].push_back(
+                    spawn({"first", w + ' ' + QString::number(delays[d])}, env).figures.value(0));
+        }
+    }
+    std::map<QString, std::pair<double, double>> warm;
+    const Run wr = spawn({"warm"}, env);
+    for (const QByteArray& line : wr.out.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 3) warm[QString::fromUtf8(f[0])] = {f[1].toDouble(), f[2].toDouble()};
+    }
+
+    std::printf("open from the menu entry's trigger to the window's first frame, ms "
+                "(targets: first <= 16, warm <= 8)\n"
+                "  first: a fresh process, picked 300 ms / 30 ms / 0 ms after the menu's first "
+                "frame, median of %d;\n"
+                "  warm: median (worst) of %d opens in one process\n",
+                processes, WarmOpens);
+    std::printf("  %-20s %8s %8s %8s %16s\n", "window", "300 ms", "30 ms", "0 ms", "warm (worst)");
+    double worst[3] = {}, worstWarm = 0;
+    for (const auto* e : windows) {
+        const QString w = QString::fromUtf8(e->window);
+        double f[3];
+        for (int d = 0; d < 3; ++d)
+            worst[d] = std::max(worst[d], f[d] = median(first[d][w]));
+        const auto [m, x] = warm[w];
+        worstWarm = std::max(worstWarm, m);
+        std::printf("  %-20s %8.2f %8.2f %8.2f %8.2f (%5.2f)\n", e->window, f[0], f[1], f[2], m, x);
+    }
+    std::printf("slowest window: first %.2f ms (at 30 ms %.2f, at 0 ms %.2f), warm %.2f ms\n",
+                worst[0], worst[1], worst[2], worstWarm);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLatin1(argv[2]),
+                     argc >= 4 ? QString::fromUtf8(argv[3]) : QString(), argc, argv);
+
+    const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // the report line by line, as it is measured
+    // The report itself runs offscreen; the X11 figures come from its children. All
+    // of them in a runtime directory of their own, away from the user's session.
+    QTemporaryDir runtime;
+    if (!runtime.isValid()) qFatal("no temporary directory");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kv::setupApplication();
+    if (only.isEmpty() || only == "offscreen") offscreen();
+    if (only.isEmpty() || only == "x11") x11();
     return 0;
 }

@@ -8,12 +8,16 @@
 #include "calcform/widgets.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace kv::app {
 
@@ -117,6 +121,7 @@ void MenuWindow::returnToMenu() {
         show();
     }
     activateWindow();
+    if (painted_) queueWarmUp();
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent* event) {
@@ -130,6 +135,47 @@ void MenuWindow::keyPressEvent(QKeyEvent* event) {
 void MenuWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit quitRequested();
+}
+
+void MenuWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The warm-up starts once the menu's first frame is out, so start-up never waits
+    // for it.
+    if (!painted_) {
+        painted_ = true;
+        queueWarmUp();
+    }
+}
+
+bool MenuWindow::warmedUp() const {
+    return warmUp_ >= menuEntries().size();
+}
+
+void MenuWindow::queueWarmUp() {
+    if (warmUpQueued_ || warmedUp()) return;
+    warmUpQueued_ = true;
+    QTimer::singleShot(0, this, &MenuWindow::warmUpNext);
+}
+
+// Each calculator window is built and drawn off screen once, one window a turn of
+// the event loop, while the user reaches for the menu: its faces load at its sizes,
+// its glyphs and the style's pixmaps are cached, and the first open pays only for
+// its own widgets. A pick meanwhile waits for one window at most.
+void MenuWindow::warmUpNext() {
+    warmUpQueued_ = false;
+    if (open_) return; // a window being opened comes first; returnToMenu resumes
+    const auto entries = menuEntries();
+    while (warmUp_ < entries.size() && !entries[warmUp_].create)
+        ++warmUp_;
+    if (warmUp_ >= entries.size()) return;
+    const std::unique_ptr<CalcForm> window(entries[warmUp_++].create());
+    QImage frame(window->size(), QImage::Format_RGB32);
+    window->render(&frame);
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (std::find(warmFonts_.begin(), warmFonts_.end(), w->font()) == warmFonts_.end())
+            warmFonts_.push_back(w->font());
+    }
+    queueWarmUp();
 }
 
 } // namespace kv::app

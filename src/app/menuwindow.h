@@ -2,8 +2,12 @@
 // calculator windows (openCalculator / returnToMenu).
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <cstddef>
+#include <vector>
 
 namespace kv {
 class CalcForm;
@@ -28,6 +32,10 @@ public:
     // The calculator or About window open now, if any.
     QWidget* openWindow() const { return open_; }
 
+    // Every calculator window has been built and drawn once since the menu was first
+    // shown, so that no first open pays for loading faces and caches.
+    bool warmedUp() const;
+
 signals:
     // The menu window was closed by one of the ways to quit.
     void quitRequested();
@@ -35,10 +43,16 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenus();
+    void queueWarmUp();
+    void warmUpNext();
     QPointer<QWidget> open_;
+    bool painted_ = false, warmUpQueued_ = false;
+    std::size_t warmUp_ = 0;       // the next menu entry to warm up
+    std::vector<QFont> warmFonts_; // keeps the loaded faces out of reach of the font cache
 };
 
 } // namespace kv::app

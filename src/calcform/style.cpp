@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -21,7 +22,10 @@ void setupApplication() {
     // the windows are described in.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     QApplication::setWindowIcon(programIcon());
-    QFont font(face::PGothic);
+    // Named by the face it resolves to: under the Windows name, which fontconfig
+    // knows at most as an alias, Qt queries the fallbacks once more for each script
+    // the menu draws, and the first frame waits for it. The glyphs are the same.
+    QFont font(QFontInfo(QFont(face::PGothic)).family());
     font.setPointSizeF(9);
     QApplication::setFont(font);
 }

@@ -267,6 +267,34 @@ private slots:
         QVERIFY(!menu->openWindow());
     }
 
+    void warmUpGivesWayToAPick() {
+        // Picked before the menu's first frame, before any warm-up: the window opens.
+        delete menu.data();
+        menu = new MenuWindow;
+        menu->show();
+        QPointer<CalcForm> w = openFromMenu("mnuGCS");
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->close();
+        // Back at the menu it warms up; picked meanwhile, the warm-up waits for as
+        // long as the window is open, and finishes once it is closed.
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCoreApplication::processEvents();
+        w = openFromMenu("mnuJCS");
+        QVERIFY(w && w->isVisible());
+        QTest::qWait(500);
+        QVERIFY(!menu->warmedUp());
+        w->close();
+        QTRY_VERIFY(menu->warmedUp());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The windows it built are gone; the next open is a window like any other.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<CalcForm*>(top), qPrintable(top->objectName()));
+        w = openFromMenu("mnuGCS");
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->focusWidget(), w->control("Combo1"));
+    }
+
     void disabledEntryOpensNothing() {
         for (const MenuEntry& e : menuEntries()) {
             if (e.window && !e.create) {
