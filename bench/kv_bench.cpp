@@ -26,9 +26,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <unistd.h>
 #include <vector>
@@ -113,9 +115,10 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!painted_ && e->type() == QEvent::Paint && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w != except_ && w->windowHandle() &&
-                w->windowHandle()->isExposed()) {
+            // Any widget of the window counts: a window whose client area is opaque
+            // (a card on its own colour) gets no paint event of its own.
+            QWidget* w = static_cast<QWidget*>(o)->window();
+            if (w != except_ && w->windowHandle() && w->windowHandle()->isExposed()) {
                 painted_ = true;
                 // The window's whole tree is painted and flushed before this runs.
                 QMetaObject::invokeMethod(
@@ -164,7 +167,10 @@ void closeToMenu(kv::app::MenuWindow& menu) {
     settle();
 }
 
+// A run that failed (NaN) makes its median NaN, printed "nan", never a plausible 0.
 double median(std::vector<double> v) {
+    if (std::any_of(v.begin(), v.end(), [](double x) { return std::isnan(x); }))
+        return std::numeric_limits<double>::quiet_NaN();
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
@@ -400,10 +406,14 @@ void x11() {
             const QString w = QString::fromUtf8(e->window);
             for (int d = 0; d < 3; ++d)
                 first[d][w].push_back(
-                    spawn({"first", w + ' ' + QString::number(delays[d])}, env).figures.value(0));
+                    spawn({"first", w + ' ' + QString::number(delays[d])}, env)
+                        .figures.value(0, std::numeric_limits<double>::quiet_NaN()));
         }
     }
+    constexpr double failed = std::numeric_limits<double>::quiet_NaN();
     std::map<QString, std::pair<double, double>> warm;
+    for (const auto* e : windows)
+        warm[QString::fromUtf8(e->window)] = {failed, failed};
     const Run wr = spawn({"warm"}, env);
     for (const QByteArray& line : wr.out.split('\n')) {
         const QList<QByteArray> f = line.split(' ');
