@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -214,7 +215,13 @@ void CalcForm::build() {
             auto* cb = new ChoiceBox(client_);
             // Editable through a line edit of our own: setEditable() also builds the
             // drop-down list's popup at once, which the box builds anyway on first use.
-            cb->setLineEdit(new QLineEdit(cb));
+            // Its line edit comes with a bare stand-in completer: without one, QComboBox
+            // builds a completer over its model (a proxy model and a dozen connections,
+            // most of what the box costs), only for it to be dropped below, where the
+            // box deletes whichever completer it holds.
+            auto* edit = new QLineEdit(cb);
+            edit->setCompleter(new QCompleter(edit));
+            cb->setLineEdit(edit);
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
             cb->lineEdit()->setMaxLength(NoLengthLimit);
