@@ -51,6 +51,13 @@ Qt::Alignment labelAlignment(Align a) {
 // A box takes text of any length: Qt's default would cut it at 32767 characters.
 constexpr int NoLengthLimit = std::numeric_limits<int>::max();
 
+// A control's place in one of the table's name lists (Enter chain, Esc controls).
+std::vector<const char*>::const_iterator findName(const std::vector<const char*>& names,
+                                                  const char* name) {
+    return std::find_if(names.begin(), names.end(),
+                        [&](const char* n) { return qstrcmp(n, name) == 0; });
+}
+
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -627,20 +634,13 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
             }
         }
     }
-    const auto& chain = table_.enterChain;
-    const auto inChain = std::any_of(chain.begin(), chain.end(), [&](const char* n) {
-        return qstrcmp(n, e.control->name) == 0;
-    });
     if (isEnter(key->key()) && kind != Kind::Button) {
+        const auto& chain = table_.enterChain;
+        const auto at = findName(chain, e.control->name);
         // A multi-line box with no key handling of its own takes Enter as a line break.
-        if ((e.control->flags & MultiLine) && !inChain) return false;
+        if ((e.control->flags & MultiLine) && at == chain.end()) return false;
         // Elsewhere Enter never reaches a box: it moves along the chain or does nothing.
-        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-            if (qstrcmp(chain[i], e.control->name) == 0) {
-                focus(chain[i + 1]);
-                break;
-            }
-        }
+        if (at != chain.end() && at + 1 != chain.end()) focus(*(at + 1));
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
@@ -649,9 +649,7 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
         const auto& listed = table_.escControls;
         if (cancel_)
             cancel_->click();
-        else if (table_.escFromWindow ||
-                 std::any_of(listed.begin(), listed.end(),
-                             [&](const char* n) { return qstrcmp(n, e.control->name) == 0; }))
+        else if (table_.escFromWindow || findName(listed, e.control->name) != listed.end())
             leave();
         return true;
     }

@@ -6,12 +6,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
-
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +57,7 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
         const qreal natural = b.layout() && b.layout()->lineCount() > 0
                                   ? b.layout()->lineAt(0).naturalTextWidth()
                                   : fm.horizontalAdvance(b.text());
-        width = std::max({width, int(std::ceil(natural)), fm.horizontalAdvance(b.text())});
+        width = std::max(width, int(std::ceil(natural)));
     }
     const int margin = 2 * int(std::ceil(doc->documentMargin())) + 2;
     QSize size(width + margin + fm.averageCharWidth(), height + margin + fm.lineSpacing() / 2);
