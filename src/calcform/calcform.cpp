@@ -532,7 +532,21 @@ bool CalcForm::guard(std::initializer_list<const char*> boxes, const char* focus
 
 bool CalcForm::readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
                            std::initializer_list<const char*> results) {
+    return readBoxes(boxes, results, false);
+}
+
+bool CalcForm::readNumbersOrZero(std::initializer_list<std::pair<const char*, double*>> boxes,
+                                 std::initializer_list<const char*> results) {
+    return readBoxes(boxes, results, true);
+}
+
+bool CalcForm::readBoxes(std::initializer_list<std::pair<const char*, double*>> boxes,
+                         std::initializer_list<const char*> results, bool emptyIsZero) {
     for (const auto& [name, out] : boxes) {
+        if (emptyIsZero && text(name).isEmpty()) {
+            *out = 0;
+            continue;
+        }
         const std::optional<double> v = parseNumber(foldFullWidth(text(name)).toStdString());
         if (!v) {
             rejectInput(name, results);
@@ -559,6 +573,10 @@ void CalcForm::writeNumber(const char* box, double x, int decimals) {
 
 void CalcForm::writeValue(const char* box, double x) {
     writeNumber(box, x, -1);
+}
+
+QString CalcForm::valueText(double x) {
+    return fromNumber(x, -1);
 }
 
 void CalcForm::clear(std::initializer_list<const char*> names) {

@@ -73,6 +73,9 @@ protected:
     // focus goes to that box with its text selected, and false is returned.
     bool readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
                      std::initializer_list<const char*> results);
+    // The same, for the boxes a window counts as 0 when they are exactly empty.
+    bool readNumbersOrZero(std::initializer_list<std::pair<const char*, double*>> boxes,
+                           std::initializer_list<const char*> results);
     // The same rule for a box whose number reads but cannot be used (a year no era
     // has, 30 February): the `results` are emptied and their colours restored, and
     // the focus goes to the box with its text selected.
@@ -84,6 +87,9 @@ protected:
     // Writes an unrounded value, as the windows that give no rounding do, through
     // decimal() so that it shows the decimal its verdict was taken on.
     void writeValue(const char* box, double x);
+    // The text writeValue writes, for a value that stands inside a sentence; empty
+    // for a non-number.
+    static QString valueText(double x);
 
     // Empties boxes and choice boxes (no item selected) and restores their colours.
     void clear(std::initializer_list<const char*> names);
@@ -122,6 +128,8 @@ private:
     void build();
     void wireKeys();
     bool handleKey(const Entry& e, QKeyEvent* key);
+    bool readBoxes(std::initializer_list<std::pair<const char*, double*>> boxes,
+                   std::initializer_list<const char*> results, bool emptyIsZero);
 
     const FormTable& table_;
     QWidget* client_ = nullptr;

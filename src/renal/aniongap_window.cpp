@@ -162,8 +162,7 @@ private:
                           {"Text5", &g.cl}},
                          results))
             return false;
-        if (text("Text13").isEmpty()) return true;
-        return readNumbers({{"Text13", &g.urinaryCl}}, results);
+        return readNumbersOrZero({{"Text13", &g.urinaryCl}}, results);
     }
 
     void reset() {

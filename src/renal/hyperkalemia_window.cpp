@@ -62,10 +62,10 @@ private:
     // No box is required: an empty one counts as 0.
     void calculate() {
         HyperkalemiaValues v;
-        for (const auto& [name, out] :
-             {std::pair{"Text1", &v.urinaryKPerDay}, std::pair{"Text2", &v.ccr},
-              std::pair{"Text3", &v.aldosterone}})
-            if (!text(name).isEmpty() && !readNumbers({{name, out}}, {"Text4"})) return;
+        if (!readNumbersOrZero(
+                {{"Text1", &v.urinaryKPerDay}, {"Text2", &v.ccr}, {"Text3", &v.aldosterone}},
+                {"Text4"}))
+            return;
 
         setText("Text4", QString::fromUtf8(causeText(hyperkalemiaCause(v))));
         focus("Command2");

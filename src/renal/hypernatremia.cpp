@@ -1,5 +1,7 @@
 #include "hypernatremia.h"
 
+#include <limits>
+
 namespace kv::renal {
 
 namespace {
@@ -57,6 +59,16 @@ double waterDeficit(double tbw, double serumNa) {
 
 double sodiumExcess(double tbw, double serumNa) {
     return tbw * (serumNa - 140);
+}
+
+double hyperNaAmount(HyperNaQuantity q, double weight, double serumNa) {
+    const double tbw = totalBodyWater(weight);
+    switch (q) {
+    case Q::WaterDeficit: return waterDeficit(tbw, serumNa);
+    case Q::SodiumExcess: return sodiumExcess(tbw, serumNa);
+    case Q::None: break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 double urineVolume(double excess, double urinaryNa) {

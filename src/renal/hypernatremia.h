@@ -34,6 +34,8 @@ HyperNaQuantity hyperNaQuantity(HyperNaVolume volume);
 double totalBodyWater(double weight);            // L, from kg
 double waterDeficit(double tbw, double serumNa); // L
 double sodiumExcess(double tbw, double serumNa); // mEq
+// The quantity's amount for a weight and serum Na; NaN for None.
+double hyperNaAmount(HyperNaQuantity q, double weight, double serumNa);
 // The urine volume in litres that sheds the excess; none is needed (0) when urinary Na
 // is 0, which is also what an unmeasured urinary Na reads as.
 double urineVolume(double sodiumExcess, double urinaryNa);

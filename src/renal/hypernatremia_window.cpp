@@ -1,7 +1,6 @@
 #include "hypernatremia.h"
 
 #include "calcform/calcform.h"
-#include "calcform/numbers.h"
 
 #include <cmath>
 
@@ -80,7 +79,7 @@ private:
         const auto results = {"Text3", "Text4", "Label6", "Text5"};
         if (!readNumbers({{"Text1", &weight}, {"Text2", &serumNa}}, results)) return;
         // An unmeasured urinary Na reads as 0.
-        if (!text("Text6").isEmpty() && !readNumbers({{"Text6", &urinaryNa}}, results)) return;
+        if (!readNumbersOrZero({{"Text6", &urinaryNa}}, results)) return;
 
         const HyperNaQuantity q = hyperNaQuantity(hyperNaVolumeOf(text("Combo1").toStdString()));
         const QuantityText* t = textsOf(q);
@@ -91,9 +90,7 @@ private:
             return;
         }
 
-        const double tbw = totalBodyWater(weight);
-        const double amount = q == HyperNaQuantity::WaterDeficit ? waterDeficit(tbw, serumNa)
-                                                                 : sodiumExcess(tbw, serumNa);
+        const double amount = hyperNaAmount(q, weight, serumNa);
         setText("Text3", QString::fromUtf8(t->name));
         writeNumber("Text4", amount, 0);
         setText("Label6", QString::fromUtf8(t->unit));
@@ -106,10 +103,10 @@ private:
     static QString advice(const QuantityText& t, double amount, double urinaryNa) {
         QString s = QString::fromUtf8(t.advice);
         if (!t.afterVolume) return s;
-        const double v = urineVolume(amount, urinaryNa);
-        if (!std::isfinite(amount) || !std::isfinite(v)) return {};
-        return s + QString::fromStdString(numberToText(decimal(v))) +
-               QString::fromUtf8(t.afterVolume);
+        const QString v = valueText(urineVolume(amount, urinaryNa));
+        // urineVolume gives 0 for no urinary Na even where the amount is no number.
+        if (!std::isfinite(amount) || v.isEmpty()) return {};
+        return s + v + QString::fromUtf8(t.afterVolume);
     }
 
     void reset() {

@@ -59,10 +59,9 @@ private:
     // No box is required: an empty one counts as 0, which no row takes for a finding.
     void calculate() {
         HypokalemiaValues v;
-        for (const auto& [name, out] :
-             {std::pair{"Text1", &v.urinaryK}, std::pair{"Text2", &v.hco3},
-              std::pair{"Text3", &v.urinaryCl}})
-            if (!text(name).isEmpty() && !readNumbers({{name, out}}, {"Text4"})) return;
+        if (!readNumbersOrZero(
+                {{"Text1", &v.urinaryK}, {"Text2", &v.hco3}, {"Text3", &v.urinaryCl}}, {"Text4"}))
+            return;
 
         setText("Text4", QString::fromUtf8(causeText(hypokalemiaCause(v))));
         focus("Command2");
