@@ -2,6 +2,7 @@
 // half to even, and writing a result. Plain C++ so formulas and tests need no Qt.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,10 +29,10 @@ std::string numberToText(double x);
 // verdict agrees with the number beside it. Never before roundHalfEven.
 double decimal(double x);
 
-// Division that refuses a zero divisor, so that a formula never carries an infinity
-// through to a finite-looking result.
+// Division that refuses a zero divisor, and an infinite one (an overflow on the way),
+// so that a formula never carries an infinity through to a finite-looking result.
 inline double divide(double a, double b) {
-    return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b;
+    return b == 0.0 || !std::isfinite(b) ? std::numeric_limits<double>::quiet_NaN() : a / b;
 }
 
 } // namespace kv

@@ -1,13 +1,11 @@
 #include "balloon.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kv::circulation {
 
 double kissingBalloonSize(double diameter1, double diameter2) {
-    const double s = std::sqrt(diameter1 * diameter1 + diameter2 * diameter2);
-    return std::isfinite(s) ? s : std::numeric_limits<double>::quiet_NaN();
+    return std::sqrt(diameter1 * diameter1 + diameter2 * diameter2);
 }
 
 const char* const kBalloonCard = R"(Kissing Balloon Size = √(径1 × 径1 + 径2 × 径2)

@@ -8,7 +8,7 @@ class CalcForm;
 
 namespace kv::circulation {
 
-// mm; NaN where the squares overflow.
+// mm; not finite where the squares overflow (the window then shows nothing).
 double kissingBalloonSize(double diameter1, double diameter2);
 
 // The window's formula card (F1).

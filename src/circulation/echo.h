@@ -9,7 +9,7 @@ class CalcForm;
 
 namespace kv::circulation {
 
-// Unrounded; NaN wherever a value cannot be computed (a diameter of −24 mm, an
+// Unrounded; not finite wherever a value cannot be computed (a diameter of −24 mm, an
 // end-diastolic volume or diameter of zero, an overflow).
 struct EchoVolumes {
     double edv, esv, sv; // ml

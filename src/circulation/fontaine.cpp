@@ -3,7 +3,6 @@
 #include "calcform/numbers.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kv::circulation {
 
@@ -27,13 +26,12 @@ constexpr StageBand kStageBands[] = {
 } // namespace
 
 double ankleIndex(double brachialPressure, double anklePressure) {
-    const double index = divide(anklePressure, brachialPressure);
-    return std::isfinite(index) ? index : std::numeric_limits<double>::quiet_NaN();
+    return divide(anklePressure, brachialPressure);
 }
 
-std::optional<FontaineStage> fontaineStage(double roundedIndex) {
-    if (!std::isfinite(roundedIndex)) return std::nullopt;
-    const double index = decimal(roundedIndex);
+std::optional<FontaineStage> fontaineStage(double index) {
+    if (!std::isfinite(index)) return std::nullopt;
+    index = decimal(roundHalfEven(index, 2)); // the index as the box shows it
     for (const StageBand& b : kStageBands)
         if (index < b.below) return b.stage;
     return std::nullopt;

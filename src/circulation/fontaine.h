@@ -15,9 +15,9 @@ enum class FontaineStage { I, II, III, IV };
 // Unrounded; NaN for a brachial pressure of 0 or an overflow.
 double ankleIndex(double brachialPressure, double anklePressure);
 
-// The stage of an index already rounded to two decimals; none from 1 up, and none
-// for a non-number.
-std::optional<FontaineStage> fontaineStage(double roundedIndex);
+// The stage of the index as the window shows it, rounded to two decimals; none from
+// 1 up, and none for a non-number.
+std::optional<FontaineStage> fontaineStage(double index);
 
 // The window's formula card (F1).
 extern const char* const kFontaineCard;

@@ -1,7 +1,6 @@
 #include "fontaine.h"
 
 #include "calcform/calcform.h"
-#include "calcform/numbers.h"
 
 namespace kv::circulation {
 
@@ -72,7 +71,7 @@ private:
         if (!readNumbers({{"Text1", &brachial}, {"Text2", &ankle}}, {"Text3"})) return;
         const double index = ankleIndex(brachial, ankle);
         // The stage follows the index as shown: 0.396 shows 0.4 and is stage II.
-        if (const std::optional<FontaineStage> s = fontaineStage(roundHalfEven(index, 2)))
+        if (const std::optional<FontaineStage> s = fontaineStage(index))
             setBackground("Text3", stageColour(*s));
         else
             restoreBackground("Text3");

@@ -17,7 +17,7 @@ struct Saturations {
     double ao;            // aorta
 };
 
-// Unrounded; NaN wherever a value cannot be computed (PV − SV or PV − PA of zero,
+// Unrounded; not finite wherever a value cannot be computed (PV − SV or PV − PA of zero,
 // an overflow).
 struct Shunt {
     double pa, sv;

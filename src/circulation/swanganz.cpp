@@ -21,12 +21,6 @@ constexpr NormalRange kNormalRanges[] = {
 };
 // clang-format on
 
-// An overflow is no more a result than a zero divisor: an infinite surface area
-// would otherwise give a plausible-looking CI of 0.
-double finiteOrNaN(double x) {
-    return std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
-}
-
 } // namespace
 
 double Haemodynamics::operator[](Index i) const {
@@ -42,7 +36,7 @@ double Haemodynamics::operator[](Index i) const {
 
 double bodySurfaceArea(double heightCm, double weightKg) {
     // A negative height or weight raised to a fractional power is NaN, and stays so.
-    return finiteOrNaN((std::pow(weightKg, 0.425) * std::pow(heightCm, 0.725)) * 71.84 / 10000);
+    return (std::pow(weightKg, 0.425) * std::pow(heightCm, 0.725)) * 71.84 / 10000;
 }
 
 Haemodynamics haemodynamics(const CatheterReadings& r) {

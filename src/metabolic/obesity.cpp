@@ -58,9 +58,7 @@ double obesityDegree(double w, double sw) {
 }
 
 double bodyMassIndex(double h, double w) {
-    // A square that overflows would carry an infinity through to a BMI of 0.
-    const double squared = std::pow(h / 100, 2);
-    return std::isfinite(squared) ? divide(w, squared) : std::numeric_limits<double>::quiet_NaN();
+    return divide(w, std::pow(h / 100, 2)); // an overflowing square gives no BMI, not 0
 }
 
 std::optional<ObesityBand> obesityBand(double degree) {

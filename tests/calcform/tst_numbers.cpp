@@ -167,6 +167,9 @@ private slots:
         QVERIFY(std::isnan(kv::divide(1, 0)));
         QVERIFY(std::isnan(kv::divide(1, -0.0)));
         QVERIFY(std::isnan(kv::divide(0, 0)));
+        // An infinite divisor is an overflow on the way, not a quotient of 0.
+        QVERIFY(std::isnan(kv::divide(1, std::numeric_limits<double>::infinity())));
+        QVERIFY(std::isnan(kv::divide(1, -std::numeric_limits<double>::infinity())));
     }
 };
 
