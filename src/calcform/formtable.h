@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -97,6 +98,15 @@ struct EnterMove {
     const char* from;
     const char* to;
 };
+
+// The reverse of itemsOf: the row whose text column reads exactly `text`, as a choice
+// box's text is compared with its items; nullptr where none does.
+template <typename Row>
+const Row* rowOf(std::span<const Row> rows, const char* Row::*column, std::string_view text) {
+    for (const Row& r : rows)
+        if (text == r.*column) return &r;
+    return nullptr;
+}
 
 struct FormTable {
     const char* name = "";     // window name, also its objectName

@@ -1,5 +1,6 @@
 #include "heartrate.h"
 
+#include "calcform/formtable.h"
 #include "calcform/numbers.h"
 
 namespace kv::circulation {
@@ -33,9 +34,8 @@ ExerciseRange exerciseRange(double maximum) {
 }
 
 double exertionHeartRate(double maximum, std::string_view exertion) {
-    for (const Exertion& e : kExertions)
-        if (exertion == e.text) return maximum - e.subtracted;
-    return 0;
+    const Exertion* e = rowOf<Exertion>(kExertions, &Exertion::text, exertion);
+    return e ? maximum - e->subtracted : 0;
 }
 
 const char* const kHRCard = R"(最大心拍数 = 210 − 年齢 × 0.8

@@ -1,5 +1,7 @@
 #include "bloodtransfusion.h"
 
+#include "calcform/formtable.h"
+
 namespace kv::drugs {
 
 namespace {
@@ -21,9 +23,8 @@ std::span<const SexConstants> sexConstants() {
 }
 
 const SexConstants& sexConstantsFor(std::string_view sex) {
-    for (const SexConstants& s : kSexes)
-        if (sex == s.sex) return s;
-    return kOtherwise;
+    const SexConstants* s = rowOf<SexConstants>(kSexes, &SexConstants::sex, sex);
+    return s ? *s : kOtherwise;
 }
 
 double redCellMillilitres(double current, double target, double weight, std::string_view sex) {

@@ -1,5 +1,6 @@
 #include "electrolyte.h"
 
+#include "calcform/formtable.h"
 #include "calcform/numbers.h"
 
 #include <cmath>
@@ -47,9 +48,7 @@ std::span<const InfusionProduct> infusionProducts() {
 }
 
 const InfusionProduct* findInfusionProduct(std::string_view text) {
-    for (const InfusionProduct& p : kProducts)
-        if (text == p.text) return &p;
-    return nullptr;
+    return rowOf<InfusionProduct>(kProducts, &InfusionProduct::text, text);
 }
 
 Totals addBag(const Totals& totals, const InfusionProduct* product) {

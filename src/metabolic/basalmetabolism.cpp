@@ -1,5 +1,7 @@
 #include "basalmetabolism.h"
 
+#include "calcform/formtable.h"
+
 namespace kv::metabolic {
 
 namespace {
@@ -19,9 +21,8 @@ std::span<const BasalCoefficients> basalCoefficients() {
 }
 
 const BasalCoefficients& coefficientsFor(std::string_view sex) {
-    for (const BasalCoefficients& r : kRows)
-        if (sex == r.sex) return r;
-    return kRows[std::size(kRows) - 1];
+    const BasalCoefficients* r = rowOf<BasalCoefficients>(kRows, &BasalCoefficients::sex, sex);
+    return r ? *r : kRows[std::size(kRows) - 1];
 }
 
 double basalMetabolism(const BasalCoefficients& c, double h, double w, double a) {

@@ -1,5 +1,7 @@
 #include "diabetesdiet.h"
 
+#include "calcform/formtable.h"
+
 #include "obesity.h"
 
 #include <limits>
@@ -23,9 +25,8 @@ std::span<const ActivityFactor> activityFactors() {
 }
 
 double dietEnergy(double h, std::string_view activity) {
-    for (const ActivityFactor& f : kFactors)
-        if (activity == f.activity) return standardWeight(h) * f.kcalPerKg;
-    return std::numeric_limits<double>::quiet_NaN();
+    const ActivityFactor* f = rowOf<ActivityFactor>(kFactors, &ActivityFactor::activity, activity);
+    return f ? standardWeight(h) * f->kcalPerKg : std::numeric_limits<double>::quiet_NaN();
 }
 
 const char* const kDMCard = R"(1日の必要カロリー = 標準体重 × 係数

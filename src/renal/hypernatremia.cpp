@@ -1,5 +1,7 @@
 #include "hypernatremia.h"
 
+#include "calcform/formtable.h"
+
 #include <limits>
 
 namespace kv::renal {
@@ -38,9 +40,8 @@ std::span<const HyperNaVolumeItem> hyperNaVolumes() {
 }
 
 HyperNaVolume hyperNaVolumeOf(std::string_view text) {
-    for (const HyperNaVolumeItem& i : kVolumes)
-        if (text == i.text) return i.volume;
-    return V::Other;
+    const HyperNaVolumeItem* i = rowOf<HyperNaVolumeItem>(kVolumes, &HyperNaVolumeItem::text, text);
+    return i ? i->volume : V::Other;
 }
 
 HyperNaQuantity hyperNaQuantity(HyperNaVolume volume) {

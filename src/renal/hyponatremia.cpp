@@ -1,5 +1,7 @@
 #include "hyponatremia.h"
 
+#include "calcform/formtable.h"
+
 #include "workup.h"
 
 #include <optional>
@@ -53,9 +55,8 @@ std::span<const HypoNaVolumeItem> hypoNaVolumes() {
 }
 
 HypoNaVolume hypoNaVolumeOf(std::string_view text) {
-    for (const HypoNaVolumeItem& i : kVolumes)
-        if (text == i.text) return i.volume;
-    return V::Other;
+    const HypoNaVolumeItem* i = rowOf<HypoNaVolumeItem>(kVolumes, &HypoNaVolumeItem::text, text);
+    return i ? i->volume : V::Other;
 }
 
 HypoNaFinding hypoNaFinding(const HypoNaValues& v) {

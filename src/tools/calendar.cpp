@@ -1,5 +1,6 @@
 #include "calendar.h"
 
+#include "calcform/formtable.h"
 #include "calcform/numbers.h"
 
 #include <cmath>
@@ -72,9 +73,7 @@ std::span<const Era> eras() {
 }
 
 const Era* findEra(std::string_view name) {
-    for (const Era& e : kEras)
-        if (name == e.name) return &e;
-    return nullptr;
+    return rowOf<Era>(kEras, &Era::name, name);
 }
 
 std::optional<std::int64_t> lastEraYear(const Era& era) {

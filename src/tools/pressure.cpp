@@ -1,5 +1,7 @@
 #include "pressure.h"
 
+#include "calcform/formtable.h"
+
 namespace kv::tools {
 
 namespace {
@@ -18,9 +20,8 @@ std::span<const PressureUnit> pressureUnits() {
 }
 
 double convertPressure(double value, std::string_view unit) {
-    for (const PressureUnit& u : kUnits)
-        if (unit == u.name) return value * u.factor;
-    return 0;
+    const PressureUnit* u = rowOf<PressureUnit>(kUnits, &PressureUnit::name, unit);
+    return u ? value * u->factor : 0;
 }
 
 const char* const kPressureCard = R"(変換後圧力値 = 圧力値 × 係数
