@@ -575,6 +575,14 @@ void CalcForm::writeValue(const char* box, double x) {
     writeNumber(box, x, -1);
 }
 
+void CalcForm::writeRange(const char* box, double low, double high, int decimals) {
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        clear({box});
+        return;
+    }
+    setText(box, fromNumber(low, decimals) + QStringLiteral("～") + fromNumber(high, decimals));
+}
+
 QString CalcForm::valueText(double x) {
     return fromNumber(x, -1);
 }

@@ -87,6 +87,9 @@ protected:
     // Writes an unrounded value, as the windows that give no rounding do, through
     // decimal() so that it shows the decimal its verdict was taken on.
     void writeValue(const char* box, double x);
+    // A range "low～high", each end rounded half to even on its own to n decimals; an
+    // end that is not a number leaves the box empty and on its usual colour.
+    void writeRange(const char* box, double low, double high, int decimals);
     // The text writeValue writes, for a value that stands inside a sentence; empty
     // for a non-number.
     static QString valueText(double x);

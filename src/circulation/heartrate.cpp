@@ -1,7 +1,6 @@
 #include "heartrate.h"
 
 #include "calcform/formtable.h"
-#include "calcform/numbers.h"
 
 namespace kv::circulation {
 
@@ -30,7 +29,7 @@ double maximumHeartRate(double age) {
 }
 
 ExerciseRange exerciseRange(double maximum) {
-    return {roundHalfEven(maximum * 0.4, 0), roundHalfEven(maximum * 0.6, 0)};
+    return {maximum * 0.4, maximum * 0.6};
 }
 
 double exertionHeartRate(double maximum, std::string_view exertion) {

@@ -21,7 +21,8 @@ std::span<const Exertion> exertions();
 // Unrounded, in beats per minute.
 double maximumHeartRate(double ageYears);
 
-// Each end rounded half to even on its own from the unrounded maximum.
+// The ends of the exercise range, unrounded, from the unrounded maximum (each end is
+// rounded on its own when written).
 struct ExerciseRange {
     double low, high;
 };

@@ -1,9 +1,6 @@
 #include "heartrate.h"
 
 #include "calcform/calcform.h"
-#include "calcform/numbers.h"
-
-#include <cmath>
 
 namespace kv::circulation {
 
@@ -43,10 +40,6 @@ const FormTable kForm{
 };
 // clang-format on
 
-QString rateText(double x) {
-    return QString::fromStdString(numberToText(x));
-}
-
 class frmHR : public CalcForm {
 public:
     frmHR() : CalcForm(kForm) {
@@ -64,9 +57,7 @@ private:
         const double maximum = maximumHeartRate(age);
         writeNumber("Text2", maximum, 0);
         const ExerciseRange range = exerciseRange(maximum);
-        setText("Text3", std::isfinite(range.low) && std::isfinite(range.high)
-                             ? rateText(range.low) + QStringLiteral("～") + rateText(range.high)
-                             : QString());
+        writeRange("Text3", range.low, range.high, 0);
         writeNumber("Text4", exertionHeartRate(maximum, text("Combo1").toStdString()), 0);
         focus("Command2");
     }

@@ -1,7 +1,6 @@
 // Daily energy and protein ranges of a renal-failure diet from body weight.
 #pragma once
 
-#include <string>
 
 namespace kv {
 class CalcForm;
@@ -18,9 +17,8 @@ struct PerKgRange {
 inline constexpr PerKgRange kEnergyPerKg{35, 45};    // kcal
 inline constexpr PerKgRange kProteinPerKg{1.2, 1.5}; // g
 
-// Both ends for a weight in kg, each rounded half to even to a whole number, joined
-// by "～"; empty where either end is not a number.
-std::string dailyRange(PerKgRange perKg, double weightKg);
+// Both ends for a weight in kg, unrounded.
+PerKgRange dailyRange(PerKgRange perKg, double weightKg);
 
 // The window's formula card (F1).
 extern const char* const kCRFCard;

@@ -51,8 +51,10 @@ private:
         if (!guard({"Text1"}, "Text1")) return;
         double w = 0;
         if (!readNumbers({{"Text1", &w}}, {"Text2", "Text3"})) return;
-        setText("Text2", QString::fromStdString(dailyRange(kEnergyPerKg, w)));
-        setText("Text3", QString::fromStdString(dailyRange(kProteinPerKg, w)));
+        const PerKgRange energy = dailyRange(kEnergyPerKg, w);
+        const PerKgRange protein = dailyRange(kProteinPerKg, w);
+        writeRange("Text2", energy.low, energy.high, 0);
+        writeRange("Text3", protein.low, protein.high, 0);
         focus("Command2");
     }
 
