@@ -20,7 +20,7 @@ constexpr double kNormalUpTo = 0.44;
 double heartRateFromRR(double rrMm) {
     // An interval of no length or less is no beat: no rate, rather than a negative one.
     if (!(rrMm > 0)) return std::numeric_limits<double>::quiet_NaN();
-    return divide(1500, rrMm);
+    return 1500 / rrMm;
 }
 
 double qtc(double rrMm, double qtMm) {

@@ -10,7 +10,7 @@ class CalcForm;
 
 namespace kv::circulation {
 
-// Beats per minute; NaN for an RR of 0.
+// Beats per minute; NaN for an RR of 0 or below.
 double heartRateFromRR(double rrMm);
 // Seconds, Bazett's QT / √RR; NaN for an RR of 0 or below.
 double qtc(double rrMm, double qtMm);

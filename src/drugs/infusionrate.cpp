@@ -1,9 +1,9 @@
 #include "infusionrate.h"
 
+#include "calcform/formtable.h"
 #include "calcform/numbers.h"
 
 #include <limits>
-#include <string>
 
 namespace kv::drugs {
 
@@ -26,6 +26,9 @@ constexpr UnitText kUnitTexts[] = {
     {"mg/kg/日", DoseUnit::PerKgPerDay},
     {"単位/kg/日", DoseUnit::PerKgPerDay},
     {"単位/kg/hr", DoseUnit::UnitPerKgPerHour},
+    // Many keyboards type the micro sign U+00B5 for the Greek mu: the same units.
+    {"\u00B5g/kg/min", DoseUnit::MicrogramPerKgPerMinute},
+    {"\u00B5g/kg/hr", DoseUnit::MicrogramPerKgPerHour},
 };
 // clang-format on
 
@@ -67,14 +70,7 @@ constexpr InfusionDrug kDrugs[] = {
 } // namespace
 
 std::optional<DoseUnit> doseUnit(std::string_view text) {
-    // Many keyboards type the micro sign U+00B5 where the table has the Greek mu U+03BC;
-    // the two mean the same unit. Nothing else is folded.
-    std::string folded(text);
-    for (std::size_t at = folded.find("\xC2\xB5"); at != std::string::npos;
-         at = folded.find("\xC2\xB5", at + 2))
-        folded.replace(at, 2, "\xCE\xBC");
-    for (const UnitText& u : kUnitTexts)
-        if (folded == u.text) return u.unit;
+    if (const UnitText* u = rowOf<UnitText>(kUnitTexts, &UnitText::text, text)) return u->unit;
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 // Daily energy and protein ranges of a renal-failure diet from body weight.
 #pragma once
 
-
 namespace kv {
 class CalcForm;
 }

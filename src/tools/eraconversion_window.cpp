@@ -99,7 +99,6 @@ private:
         // The era shown as its list item, so that the arrow keys step on from it.
         QComboBox* combo = choice("Combo1");
         combo->setCurrentIndex(combo->findText(QString::fromUtf8(e->era->name)));
-        setText("Combo1", QString::fromUtf8(e->era->name));
         setText("Text1", QString::number(e->year));
         setText("Text3", QString::fromUtf8(zodiacSign(*year)));
         focus("Command2");

@@ -1,5 +1,7 @@
 #include "french.h"
 
+#include "calcform/formtable.h"
+
 #include <cstdlib>
 
 namespace kv::tools {
@@ -36,10 +38,7 @@ std::span<const Gauge> gauges() {
 
 std::vector<const char*> sizeList(std::string_view system) {
     if (isFrench(system)) return {std::begin(kFrenchSizes), std::end(kFrenchSizes)};
-    std::vector<const char*> sizes;
-    for (const Gauge& g : kGauges)
-        sizes.push_back(g.size);
-    return sizes;
+    return itemsOf<Gauge>(kGauges, &Gauge::size);
 }
 
 Diameter diameter(std::string_view system, double size) {
