@@ -67,6 +67,7 @@ bool SingleInstance::acquire() {
     const bool held = errno == EWOULDBLOCK;
     ::close(fd_);
     fd_ = -1;
+    if (!held) warnNoLock("the lock file cannot be locked");
     return !held;
 }
 

@@ -438,8 +438,14 @@ void CalcForm::leave() {
     close();
 }
 
+QWidget* CalcForm::openFormulaCard() const {
+    for (FormulaCard* card : findChildren<FormulaCard*>())
+        if (card->isVisible()) return card;
+    return nullptr;
+}
+
 void CalcForm::showFormulaCard() {
-    if (!table_.formulaCard || findChild<FormulaCard*>()) return;
+    if (!table_.formulaCard || openFormulaCard()) return;
     QPointer<QWidget> back = focusWidget();
     auto* card = new FormulaCard(windowTitle(), QString::fromUtf8(table_.formulaCard), this);
     connect(card, &QDialog::finished, this, [this, back] {

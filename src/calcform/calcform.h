@@ -52,6 +52,9 @@ public:
     // F1: the window's formula card, over the window; the focus comes back to where
     // it was when the card closes. Nothing is computed.
     void showFormulaCard();
+    // The formula card open over the window, if any (a closed one may linger until it
+    // is deleted).
+    QWidget* openFormulaCard() const;
 
     // Ctrl+Shift+C: the window as plain text for the patient's record. The caption,
     // then a line for each box that holds text, in table order: "caption value unit",

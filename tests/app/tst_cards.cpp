@@ -20,16 +20,6 @@
 
 using namespace kv;
 
-namespace {
-
-QWidget* openCard(QWidget* window) {
-    for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("formulaCard")))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-} // namespace
-
 class tst_cards : public QObject {
     Q_OBJECT
 
@@ -66,7 +56,7 @@ private slots:
         // A reference card has no control to hold the focus: its keys go to the window.
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before ? before : w.data(), Qt::Key_F1);
-        QWidget* shown = openCard(w);
+        QWidget* shown = w->openFormulaCard();
         QVERIFY(shown);
         QCOMPARE(shown->windowTitle(), w->windowTitle() + "の計算式");
         auto* text = shown->findChild<QPlainTextEdit*>();
@@ -89,7 +79,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY2(w, "Esc in the card closed the calculator too");
-        QTRY_VERIFY(!openCard(w));
+        QTRY_VERIFY(!w->openFormulaCard());
         QVERIFY(w->isVisible());
         if (before)
             QTRY_COMPARE(QApplication::focusWidget(), before);

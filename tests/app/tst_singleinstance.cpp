@@ -20,6 +20,7 @@ class tst_singleinstance : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(runtime.isValid());
+        qunsetenv("WAYLAND_DISPLAY"); // the desktop is then named by DISPLAY alone
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
 

@@ -130,13 +130,6 @@ void typeText(QWidget* edit, const QString& text) {
     commit();
 }
 
-// The formula card open over the window, if any.
-QWidget* openCard(QWidget* window) {
-    for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("formulaCard")))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QWidget* keyTarget(QWidget* w) {
     if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
     return w;
@@ -197,7 +190,7 @@ private slots:
             const QString shot =
                 QString("%1/%2-%3").arg(g_shots, g_window).arg(index, 2, 10, QChar(u'0'));
             window->grab().save(shot + ".png");
-            if (QWidget* card = openCard(window)) card->grab().save(shot + "-card.png");
+            if (QWidget* card = window->openFormulaCard()) card->grab().save(shot + "-card.png");
         }
         if (window) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -261,7 +254,8 @@ private:
                 return;
             }
             QWidget* focused = window->focusWidget();
-            if (QWidget* card = openCard(window); card && !target) focused = card->focusWidget();
+            if (QWidget* card = window->openFormulaCard(); card && !target)
+                focused = card->focusWidget();
             QWidget* to = keyTarget(target ? target : focused);
             QTest::keyClick(to ? to : window.data(), key, mods);
         } else if (step.contains(QLatin1String(" = "))) {
@@ -300,7 +294,7 @@ private:
         }
         if (what.startsWith(QLatin1String("card "))) {
             QCoreApplication::processEvents();
-            QWidget* card = openCard(window);
+            QWidget* card = window->openFormulaCard();
             const QString title = card ? card->windowTitle() : QString();
             if (what.startsWith(QLatin1String("card = "))) {
                 if (title != unquote(what.mid(7)))
