@@ -2,9 +2,9 @@
 """Reads the running program the way a screen reader does, over AT-SPI.
 
 The menu window must be a frame named "KorvandaMenu" with its menu entries; every
-calculator opened from its menu entry must appear as a frame named with its title,
-holding input and result boxes that all carry names; the About window as a named
-dialog. Run by run_accessibility.sh inside its own D-Bus session and X server.
+calculator opened from its menu entry must appear as a named frame (tst_shell checks
+each title) holding input and result boxes that all carry names; the About window as
+a named dialog. Run by run_accessibility.sh inside its own D-Bus session and X server.
 """
 import subprocess
 import sys
@@ -12,50 +12,8 @@ import time
 
 import pyatspi
 
-# Menu entry -> the title its window shows.
-WINDOWS = {
-    "A-aDO2, RespiratoryIndex": "A-aDO2",
-    "肺コンプライアンス": "肺コンプライアンス",
-    "Hugh-Jones分類": "呼吸困難の程度",
-    "酸素濃度": "酸素濃度",
-    "酸素ボンベ使用可能時間": "ボンベ使用可能時間",
-    "心エコー（EFの計算）": "Echo",
-    "最大心拍数の計算": "最大心拍数の計算",
-    "SwanGantzの計算": "SwanGantzの計算",
-    "右室梗塞の判定": "右室梗塞の判定",
-    "シャント率": "シャント率の計算",
-    "QTc時間": "QTc",
-    "WPW症候群": "WPW症候群",
-    "Ankle Pressure Index": "Ankle Pressure Index",
-    "バルーン径": "BalloonSize",
-    "GCS": "Glasgow Coma Scale",
-    "JCS": "Japan Coma Scale",
-    "ＨＤＳ－Ｒ": "HDS-R",
-    "薬剤点滴投与速度の計算": "薬剤点滴速度の計算",
-    "薬剤静注投与量の計算": "薬剤静注投与量の計算",
-    "輸液成分の計算": "輸液成分の計算",
-    "必要アルブミン投与量の算出": "必要アルブミン投与量の算出",
-    "必要輸血量の算出": "必要輸血量の算出",
-    "腎不全の判定": "急性腎不全の判定",
-    "血漿浸透圧の概算式": "血漿浸透圧の概算式",
-    "酸塩基データの計算": "酸塩基データの計算",
-    "メイロンの投与量の計算": "メイロンの投与量の計算",
-    "低カリウム血症の鑑別": "低カリウム血症の鑑別",
-    "高カリウム血症の鑑別": "高カリウム血症の鑑別",
-    "低ナトリウム血症の鑑別": "低ナトリウム血症の鑑別",
-    "高ナトリウム血症の鑑別": "高ナトリウム血症の鑑別",
-    "カルシウム濃度の補正": "カルシウム濃度補正",
-    "LDLコレステロール": "LDL-C",
-    "肥満度": "肥満度判定",
-    "基礎代謝量": "基礎代謝量の計算",
-    "糖尿病の食事療法": "糖尿病の食事療法",
-    "腎不全の食事療法": "腎不全の食事療法",
-    "日数の計算": "日数の計算",
-    "年齢の計算": "年齢計算",
-    "和暦・西暦変換": "和暦・西暦変換",
-    "圧力表示変換": "圧力表示換算",
-    "フレンチ・ゲージサイズ変換": "フレンチ，ゲージサイズ",
-}
+# The menu window's own entries; every other entry opens a calculator.
+OWN_ENTRIES = {"終了", "Korvandaについて"}
 BOXES = {"text", "password text", "combo box", "entry"}
 
 passed = failed = 0
@@ -143,31 +101,37 @@ def main():
 
     entries = {}
     for d in descendants(menu):
-        if d.getRoleName() == "menu item" and d.name:
-            entries[d.name] = d
-    check(all(e in entries for e in WINDOWS), "every calculator has its menu entry")
-    check("終了" in entries and "Korvandaについて" in entries, "終了 and Korvandaについて are entries")
+        if d.getRoleName() == "menu item" and d.name and d.childCount == 0:
+            entries[d.name] = d  # an entry, not one of the seven menus
+    check(OWN_ENTRIES <= set(entries), "終了 and Korvandaについて are entries")
+    calculators = [e for e in entries if e not in OWN_ENTRIES]
+    check(len(calculators) > 0, "the menus list calculators")
 
-    for entry, title in WINDOWS.items():
-        item = entries.get(entry)
-        if item is None or not item.getState().contains(pyatspi.STATE_ENABLED):
-            continue  # a window not built yet has a disabled entry
+    def calculator_windows():
+        return [w for w in top_windows(app) if w.name != "KorvandaMenu"]
+
+    for entry in calculators:
+        item = entries[entry]
+        if not check(item.getState().contains(pyatspi.STATE_ENABLED), "%s is enabled" % entry):
+            continue
         press(item)
-        frame = wait_for(lambda: top_windows(app, title), 5)
-        if not check(bool(frame), "%s opens a window named %s" % (entry, title)):
+        frame = wait_for(calculator_windows, 5)
+        if not check(bool(frame) and bool(frame[0].name), "%s opens a named window" % entry):
             continue
         frame = frame[0]
+        title = frame.name
         check(frame.getRoleName() == "frame", "%s is a frame (%s)" % (title, frame.getRoleName()))
         parts = list(descendants(frame))
         boxes = [d for d in parts if d.getRoleName() in BOXES]
-        nameless = ["%s in %s %r" % (d.getRoleName(), d.parent.getRoleName(), d.parent.name) for d in boxes if not d.name]
+        nameless = ["%s in %s %r" % (d.getRoleName(), d.parent.getRoleName(), d.parent.name)
+                    for d in boxes if not d.name]
         check(not nameless, "%s: its %d boxes all have names %s" % (title, len(boxes), nameless or ""))
         back = [d for d in parts if d.getRoleName() == "push button" and d.name == "Back to Menu"]
         if back:
             press(back[0])
         else:
             key_in(title, "Escape")
-        check(wait_for(lambda: not top_windows(app, title) and top_windows(app, "KorvandaMenu"), 5),
+        check(wait_for(lambda: not calculator_windows() and top_windows(app, "KorvandaMenu"), 5),
               "%s goes back to the menu" % title)
 
     press(entries["Korvandaについて"])
