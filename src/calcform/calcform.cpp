@@ -563,6 +563,16 @@ bool CalcForm::readBoxes(std::initializer_list<std::pair<const char*, double*>> 
     return true;
 }
 
+std::optional<std::int64_t> CalcForm::readWhole(const char* box,
+                                                std::optional<std::int64_t> (*whole)(double),
+                                                std::initializer_list<const char*> results) {
+    double x = 0;
+    if (!readNumbers({{box, &x}}, results)) return std::nullopt;
+    const std::optional<std::int64_t> n = whole(x);
+    if (!n) rejectInput(box, results);
+    return n;
+}
+
 void CalcForm::rejectInput(const char* box, std::initializer_list<const char*> results) {
     clear(results);
     focus(box);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -79,6 +80,12 @@ protected:
     // The same, for the boxes a window counts as 0 when they are exactly empty.
     bool readNumbersOrZero(std::initializer_list<std::pair<const char*, double*>> boxes,
                            std::initializer_list<const char*> results);
+    // A box read as a whole number through `whole` (the window's own reading: exact,
+    // or rounded); a box that does not read, or whose number `whole` refuses, follows
+    // the same rule and gives nothing.
+    std::optional<std::int64_t> readWhole(const char* box,
+                                          std::optional<std::int64_t> (*whole)(double),
+                                          std::initializer_list<const char*> results);
     // The same rule for a box whose number reads but cannot be used (a year no era
     // has, 30 February): the `results` are emptied and their colours restored, and
     // the focus goes to the box with its text selected.

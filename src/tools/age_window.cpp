@@ -56,13 +56,8 @@ private:
         for (const auto& [box, out] :
              {std::pair{"Text1", &birth.eraYear}, std::pair{"Text2", &birth.month},
               std::pair{"Text3", &birth.day}}) {
-            double x = 0;
-            if (!readNumbers({{box, &x}}, {"Text4"})) return;
-            const std::optional<std::int64_t> whole = roundedWhole(x);
-            if (!whole) {
-                rejectInput(box, {"Text4"});
-                return;
-            }
+            const std::optional<std::int64_t> whole = readWhole(box, roundedWhole, {"Text4"});
+            if (!whole) return;
             *out = *whole;
         }
         setText("Text4", QString::number(ageOn(birth, today)));

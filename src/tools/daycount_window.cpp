@@ -61,13 +61,8 @@ private:
     std::optional<CivilDate> readDate(const DateBoxes& boxes) {
         std::array<std::int64_t, 3> parts{};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            double x = 0;
-            if (!readNumbers({{boxes[i], &x}}, {"Text7"})) return std::nullopt;
-            const std::optional<std::int64_t> whole = exactWhole(x);
-            if (!whole) {
-                rejectInput(boxes[i], {"Text7"});
-                return std::nullopt;
-            }
+            const std::optional<std::int64_t> whole = readWhole(boxes[i], exactWhole, {"Text7"});
+            if (!whole) return std::nullopt;
             parts[i] = *whole;
         }
         const CivilDate date{parts[0], parts[1], parts[2]};

@@ -55,17 +55,6 @@ public:
     }
 
 private:
-    // A year box read as the whole number it holds, as typed; a fraction or a value
-    // beyond any year is unreadable.
-    std::optional<std::int64_t> readYear(const char* box,
-                                         std::initializer_list<const char*> results) {
-        double x = 0;
-        if (!readNumbers({{box, &x}}, results)) return std::nullopt;
-        const std::optional<std::int64_t> year = exactWhole(x);
-        if (!year) rejectInput(box, results);
-        return year;
-    }
-
     void toWestern() {
         if (!guard({"Text1", "Combo1"}, "Combo1")) return;
         const std::initializer_list<const char*> results = {"Text2", "Text3"};
@@ -74,7 +63,7 @@ private:
             rejectInput("Combo1", results);
             return;
         }
-        const std::optional<std::int64_t> eraYear = readYear("Text1", results);
+        const std::optional<std::int64_t> eraYear = readWhole("Text1", exactWhole, results);
         if (!eraYear) return;
         const std::optional<std::int64_t> year = westernYear(*era, *eraYear);
         if (!year) {
@@ -89,7 +78,7 @@ private:
     void toEra() {
         if (!guard({"Text2"}, "Text2")) return;
         const std::initializer_list<const char*> results = {"Combo1", "Text1", "Text3"};
-        const std::optional<std::int64_t> year = readYear("Text2", results);
+        const std::optional<std::int64_t> year = readWhole("Text2", exactWhole, results);
         if (!year) return;
         const std::optional<EraYear> e = eraYearOf(*year);
         if (!e) {
