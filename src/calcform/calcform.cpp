@@ -643,7 +643,14 @@ void CalcForm::onClick(const char* name, std::function<void()> handler) {
 }
 
 void CalcForm::onSelect(const char* name, std::function<void()> handler) {
-    connect(choice(name), &QComboBox::activated, this, [h = std::move(handler)] { h(); });
+    QComboBox* cb = choice(name);
+    connect(cb, &QComboBox::activated, this, [cb, h = std::move(handler)] {
+        // An item wider than its box shows its start, not its end; one that fits stays
+        // whole in view.
+        QLineEdit* e = cb->lineEdit();
+        if (e->fontMetrics().horizontalAdvance(e->text()) > e->width()) e->setCursorPosition(0);
+        h();
+    });
 }
 
 QMenu* CalcForm::addMenu(const char* name, const char* caption) {

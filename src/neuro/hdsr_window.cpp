@@ -2,9 +2,6 @@
 
 #include "calcform/calcform.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 namespace kv::neuro {
 
 namespace {
@@ -92,14 +89,7 @@ public:
         const std::span<const HdsrRating> ratings = hdsrRatings();
         for (std::size_t i = 0; i < ratings.size(); ++i) {
             const char* next = i + 1 < ratings.size() ? ratings[i + 1].box : "Command1";
-            onSelect(ratings[i].box, [this, box = ratings[i].box, next] {
-                // ヒント is wider than a word box can show: show its start. An answer
-                // that nearly fits stays scrolled whole into view.
-                QLineEdit* e = choice(box)->lineEdit();
-                if (e->fontMetrics().horizontalAdvance(e->text()) > e->width())
-                    e->setCursorPosition(0);
-                focus(next);
-            });
+            onSelect(ratings[i].box, [this, next] { focus(next); });
         }
         onClick("Command1", [this] { calculate(); });
         onClick("Command2", [this] { reset(); });

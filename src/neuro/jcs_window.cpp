@@ -2,8 +2,6 @@
 
 #include "calcform/calcform.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStringList>
 
 #include <vector>
@@ -45,8 +43,6 @@ public:
         onSelect("Combo1", [this] { refill(); });
         onSelect("Combo2", [this] {
             clear({"Text1"}); // the shown value no longer belongs to the description
-            // The longest description is a little wider than the box: show its start.
-            choice("Combo2")->lineEdit()->setCursorPosition(0);
             focus("Command1");
         });
         onClick("Command1", [this] { calculate(); });
