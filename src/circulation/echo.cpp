@@ -6,9 +6,14 @@
 
 namespace kv::circulation {
 
+namespace {
+
+// The cubed-diameter volume in ml of a diameter in cm.
 double ventricularVolume(double d) {
     return divide(7, d + 2.4) * std::pow(d, 3);
 }
+
+} // namespace
 
 EchoVolumes echoVolumes(double lvddMm, double lvdsMm) {
     const double d = lvddMm / 10;

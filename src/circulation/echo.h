@@ -16,9 +16,6 @@ struct EchoVolumes {
     double ef, fs;       // per cent
 };
 
-// The cubed-diameter volume in ml of a diameter in cm.
-double ventricularVolume(double diameterCm);
-
 // Diameters in mm, as measured.
 EchoVolumes echoVolumes(double lvddMm, double lvdsMm);
 
