@@ -6,35 +6,10 @@
 set -euo pipefail
 bin=${1:?usage: run_e2e.sh PATH/TO/korvanda}
 desktop_entry=$(cd "$(dirname "$0")/../.." && pwd)/packaging/org.korvanda.Korvanda.desktop
-for tool in Xvfb xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-# SIGTERM, newest first and Xvfb last, then wait: a killed Xvfb leaves its socket and
-# lock file in /tmp behind.
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$work # the lock lives here, away from the user's own
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!; pids+=($xvfb)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-number=$(cat "$work/display")
-export DISPLAY=":$number"
+. "$(dirname "$0")/lib.sh"
+need Xvfb xdotool xprop
+make_work
+start_xvfb
 
 fail() { echo "FAIL: $*"; exit 1; }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }

@@ -5,9 +5,8 @@
 set -euo pipefail
 build=${1:?usage: run_package.sh BUILD_DIR VERSION}
 version=${2:?usage: run_package.sh BUILD_DIR VERSION}
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian file man; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
-done
+. "$(dirname "$0")/../e2e/lib.sh"
+need cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian file man
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

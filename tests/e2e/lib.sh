@@ -1,0 +1,44 @@
+# Shared by the end-to-end scripts: the tools they need, a private work directory
+# whose processes are stopped on exit, and a private X server.
+
+# need TOOL...: each on PATH (or an absolute path that exists), or a FAIL line.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"; exit 1; }
+    done
+}
+
+# A 0700 work directory in $work; the processes listed in $pids are stopped on exit.
+# SIGTERM, newest first and Xvfb last, then wait: a killed Xvfb leaves its socket and
+# lock file in /tmp behind.
+make_work() {
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    pids=()
+    trap stop_work EXIT
+}
+stop_work() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
+# A private Xvfb for the xcb platform, the lock kept in the work directory, away from
+# the user's own: sets $xvfb, $number and DISPLAY.
+start_xvfb() {
+    export XDG_RUNTIME_DIR=$work
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    number=$(cat "$work/display")
+    export DISPLAY=":$number"
+}
