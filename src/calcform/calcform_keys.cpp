@@ -1,0 +1,127 @@
+// The keyboard: the Enter chain and moves, Esc and the cancel button, tab order and
+// the first focus, all from the control table.
+#include "calcform.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// A control's place in one of the table's name lists (Enter chain, Esc controls).
+std::vector<const char*>::const_iterator findName(const std::vector<const char*>& names,
+                                                  const char* name) {
+    return std::find_if(names.begin(), names.end(),
+                        [&](const char* n) { return qstrcmp(n, name) == 0; });
+}
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void CalcForm::wireKeys() {
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+        const Entry* e = &it.value();
+        if (e->control->kind == Kind::Label || e->control->kind == Kind::Line ||
+            e->control->kind == Kind::Picture)
+            continue;
+        owners_.insert(e->widget, e);
+        e->widget->installEventFilter(this);
+        if (auto* cb = qobject_cast<QComboBox*>(e->widget); cb && cb->lineEdit()) {
+            owners_.insert(cb->lineEdit(), e);
+            cb->lineEdit()->installEventFilter(this);
+        }
+    }
+
+    // Tab order: as given, or the table's order of the controls Tab visits.
+    std::vector<QWidget*> order;
+    if (!table_.tabOrder.empty()) {
+        for (const char* n : table_.tabOrder)
+            order.push_back(control(n));
+    } else {
+        for (const Control& c : table_.controls)
+            if (entry(c.name).widget->focusPolicy() & Qt::TabFocus)
+                order.push_back(entry(c.name).widget);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const char* first = table_.firstFocus;
+    if (!first && !table_.enterChain.empty()) first = table_.enterChain.front();
+    if (first)
+        focus(first);
+    else if (!order.empty())
+        order.front()->setFocus(Qt::OtherFocusReason);
+
+    for (const char* n : table_.enterChain)
+        (void)control(n); // an Enter chain naming a missing control fails here, at once
+    for (const char* n : table_.escControls)
+        (void)control(n);
+    for (const EnterMove& m : table_.enterMoves) {
+        (void)control(m.from);
+        (void)control(m.to);
+    }
+}
+
+bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
+    const Kind kind = e.control->kind;
+    if (isEnter(key->key())) {
+        for (const EnterMove& m : table_.enterMoves) {
+            if (qstrcmp(m.from, e.control->name) == 0) {
+                focus(m.to);
+                return true;
+            }
+        }
+    }
+    if (isEnter(key->key()) && kind != Kind::Button) {
+        const auto& chain = table_.enterChain;
+        const auto at = findName(chain, e.control->name);
+        // A multi-line box with no key handling of its own takes Enter as a line break.
+        if ((e.control->flags & MultiLine) && at == chain.end()) return false;
+        // Elsewhere Enter never reaches a box: it moves along the chain or does nothing.
+        if (at != chain.end() && at + 1 != chain.end()) focus(*(at + 1));
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        if (auto* cb = qobject_cast<QComboBox*>(e.widget); cb && cb->view()->isVisible())
+            return false; // Esc closes an open list first
+        const auto& listed = table_.escControls;
+        if (cancel_)
+            cancel_->click();
+        else if (table_.escFromWindow || findName(listed, e.control->name) != listed.end())
+            leave();
+        return true;
+    }
+    return false;
+}
+
+bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const Entry* e = owner(watched)) {
+            // A choice box's line edit passes unhandled keys up to the box, where
+            // the filter sees them again; Enter and Esc are consumed the first time.
+            return handleKey(*e, static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalcForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && (cancel_ || table_.escFromWindow)) {
+        if (cancel_)
+            cancel_->click();
+        else
+            leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+} // namespace kv

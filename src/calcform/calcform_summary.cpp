@@ -1,0 +1,84 @@
+// Ctrl+Shift+C: the window as plain text for the patient's record, read from the
+// control table and what the controls show.
+#include "calcform.h"
+
+#include "style.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+bool isBox(const Control& c) {
+    return c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice;
+}
+
+// What stands right of a box on its row, nearest first. A unit label and a verdict box
+// sit at the box's top or a little below it, never as far down as its bottom.
+std::vector<const Control*> rowRightOf(const Control& box, const std::vector<Control>& all) {
+    std::vector<const Control*> row;
+    for (const Control& c : all) {
+        if (&c == &box || c.kind == Kind::Line || c.kind == Kind::Picture) continue;
+        if (c.top >= box.top - box.height / 3 && c.top < box.top + box.height * 5 / 6 &&
+            c.left >= box.left + box.width / 2)
+            row.push_back(&c);
+    }
+    std::stable_sort(row.begin(), row.end(),
+                     [](const Control* a, const Control* b) { return a->left < b->left; });
+    return row;
+}
+
+} // namespace
+
+QString CalcForm::summary() const {
+    const auto& controls = table_.controls;
+    auto captionOf = [&](const Control& box) -> const Control* {
+        for (const Control& c : controls)
+            if (c.kind == Kind::Label && c.buddy && qstrcmp(c.buddy, box.name) == 0) return &c;
+        return nullptr;
+    };
+    auto shown = [&](const Control& c) {
+        return text(c.name).simplified(); // a multi-line box on one line
+    };
+    auto warned = [&](const Control& c) {
+        const QColor usual = qtColour(usualBackground(c), palette());
+        return !shown(c).isEmpty() && control(c.name)->palette().color(QPalette::Base) != usual;
+    };
+
+    QStringList lines{windowTitle()};
+    QList<const Control*> told; // verdict boxes already written beside their box
+    for (const Control& c : controls) {
+        if (!isBox(c) || told.contains(&c)) continue;
+        const Control* caption = captionOf(c);
+        QStringList parts;
+        const QString name = caption ? text(caption->name) : control(c.name)->accessibleName();
+        if (!name.trimmed().isEmpty()) parts << name.trimmed();
+        parts << shown(c);
+        bool warning = warned(c);
+        // Along the row: the unit, then the caption-less boxes that judge the value,
+        // up to the next captioned box, caption or button.
+        bool unitTaken = false;
+        for (const Control* r : rowRightOf(c, controls)) {
+            if (r->kind == Kind::Label && !r->buddy) {
+                const QString unit = text(r->name).trimmed();
+                if (!unitTaken && !unit.isEmpty()) parts << unit;
+                unitTaken = true;
+                continue;
+            }
+            if (!caption || !isBox(*r) || captionOf(*r)) break;
+            told.append(r);
+            if (!shown(*r).isEmpty()) parts << shown(*r);
+            warning = warning || warned(*r);
+        }
+        if (shown(c).isEmpty()) continue;
+        if (warning) parts << QStringLiteral("※");
+        lines << parts.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace kv
