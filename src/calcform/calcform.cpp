@@ -46,11 +46,18 @@ QString foldFullWidth(QString text) {
     return text;
 }
 
-QString fromNumber(double x, int decimals) {
+QString fromNumber(double x, int decimals, double scale = 0) {
     if (!std::isfinite(x)) return {};
     // Rounded values keep the tie rule on the double; unrounded ones lose binary noise.
-    const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : decimal(x);
+    const double shown = decimals >= 0 ? roundHalfEven(x, decimals) : decimal(x, scale);
     return QString::fromStdString(numberToText(shown));
+}
+
+// An amount below 0, or a body measure at 0, is no measurement to compute with.
+bool admissible(const Control& c, double v) {
+    if (c.flags & Positive) return v > 0;
+    if (c.flags & Amount) return v >= 0;
+    return true;
 }
 
 } // namespace
@@ -169,7 +176,7 @@ bool CalcForm::readBoxes(std::initializer_list<std::pair<const char*, double*>> 
             continue;
         }
         const std::optional<double> v = parseNumber(foldFullWidth(text(name)).toStdString());
-        if (!v) {
+        if (!v || !admissible(*entry(name).control, *v)) {
             rejectInput(name, results);
             return false;
         }
@@ -202,8 +209,9 @@ void CalcForm::writeNumber(const char* box, double x, int decimals) {
     setText(box, fromNumber(x, decimals));
 }
 
-void CalcForm::writeValue(const char* box, double x) {
-    writeNumber(box, x, -1);
+void CalcForm::writeValue(const char* box, double x, double scale) {
+    if (!std::isfinite(x)) restoreBackground(box);
+    setText(box, fromNumber(x, -1, scale));
 }
 
 void CalcForm::writeRange(const char* box, double low, double high, int decimals) {
@@ -214,8 +222,8 @@ void CalcForm::writeRange(const char* box, double low, double high, int decimals
     setText(box, fromNumber(low, decimals) + QStringLiteral("～") + fromNumber(high, decimals));
 }
 
-QString CalcForm::valueText(double x) {
-    return fromNumber(x, -1);
+QString CalcForm::valueText(double x, double scale) {
+    return fromNumber(x, -1, scale);
 }
 
 void CalcForm::clear(std::initializer_list<const char*> names) {
@@ -223,6 +231,12 @@ void CalcForm::clear(std::initializer_list<const char*> names) {
         setText(n, QString());
         restoreBackground(n);
     }
+}
+
+void CalcForm::clearAll(std::initializer_list<const char*> names) {
+    clear(names);
+    for (const Control& c : table_.controls)
+        if (c.kind == Kind::Result && !(c.flags & Kept)) clear({c.name});
 }
 
 void CalcForm::setItems(const char* name, const std::vector<const char*>& items) {

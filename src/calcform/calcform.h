@@ -73,11 +73,14 @@ protected:
     bool guard(std::initializer_list<const char*> boxes, const char* focusTo);
 
     // Reads each box as a number (full-width digits read as ASCII). On the first box
-    // that does not read, the `results` are emptied and their colours restored, the
-    // focus goes to that box with its text selected, and false is returned.
+    // that does not read, or whose typed number its table flags refuse (an Amount
+    // below 0, a Positive box at or below 0), the `results` are emptied and their
+    // colours restored, the focus goes to that box with its text selected, and false
+    // is returned.
     bool readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
                      std::initializer_list<const char*> results);
-    // The same, for the boxes a window counts as 0 when they are exactly empty.
+    // The same, for the boxes a window counts as 0 when they are exactly empty (an
+    // empty box is not refused by its flags).
     bool readNumbersOrZero(std::initializer_list<std::pair<const char*, double*>> boxes,
                            std::initializer_list<const char*> results);
     // A box read as a whole number through `whole` (the window's own reading: exact,
@@ -95,17 +98,21 @@ protected:
     // and on its usual colour.
     void writeNumber(const char* box, double x, int decimals);
     // Writes an unrounded value, as the windows that give no rounding do, through
-    // decimal() so that it shows the decimal its verdict was taken on.
-    void writeValue(const char* box, double x);
+    // decimal(x, scale) so that it shows the decimal its verdict was taken on; the
+    // scale of a sum or difference is its largest term.
+    void writeValue(const char* box, double x, double scale = 0);
     // A range "low～high", each end rounded half to even on its own to n decimals; an
     // end that is not a number leaves the box empty and on its usual colour.
     void writeRange(const char* box, double low, double high, int decimals);
     // The text writeValue writes, for a value that stands inside a sentence; empty
     // for a non-number.
-    static QString valueText(double x);
+    static QString valueText(double x, double scale = 0);
 
     // Empties boxes and choice boxes (no item selected) and restores their colours.
     void clear(std::initializer_list<const char*> names);
+    // Reset: empties the named boxes and every result box of the window but those
+    // flagged Kept, so that no result stands beside inputs it was not computed from.
+    void clearAll(std::initializer_list<const char*> names);
 
     // Replaces a choice box's list, for boxes that another box's choice refills: the
     // new items, an empty text and no item selected.

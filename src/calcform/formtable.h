@@ -58,6 +58,9 @@ enum Flag : unsigned {
     Bold = 1u << 5,
     Thick = 1u << 6, // a line two pixels wide
     Underline = 1u << 7,
+    Amount = 1u << 8,   // a box holding an amount: below 0 it cannot be computed with
+    Positive = 1u << 9, // a body height or weight: 0 cannot be computed with either
+    Kept = 1u << 10,    // a result box Reset leaves as it is (a running total)
 };
 
 struct Control {

@@ -1,8 +1,10 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kv {
 
@@ -70,17 +72,27 @@ std::optional<double> parseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-double decimal(double x) {
+double decimal(double x, double scale) {
     if (!std::isfinite(x)) return x;
     if (std::fabs(x) < 1e-9) return 0.0;
-    // Locale-free round trip through 12 significant digits.
-    char buf[32];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
-    if (ec != std::errc()) return x;
-    double y = x;
-    std::from_chars(buf, end, y, std::chars_format::scientific);
-    return std::fabs(x - y) <= 1e-13 * std::fabs(y) ? y : x;
+    // The terms' noise sits at the 12th significant digit of the largest of them.
+    const double s = std::max(std::fabs(scale), std::fabs(x));
+    const int place = static_cast<int>(std::floor(std::log10(s))) - 11;
+    const int digits = static_cast<int>(std::floor(std::log10(std::fabs(x)))) - place + 1;
+    double y = 0.0;
+    if (digits >= 1) {
+        // Locale-free round trip through the digits above that place.
+        char buf[40];
+        const auto [end, ec] = std::to_chars(
+            buf, buf + sizeof buf, x, std::chars_format::scientific, std::min(digits, 17) - 1);
+        if (ec != std::errc()) return x;
+        std::from_chars(buf, end, y, std::chars_format::scientific);
+    }
+    return std::fabs(x - y) <= 1e-13 * s ? y : x;
+}
+
+double nonNegative(double x, double scale) {
+    return decimal(x, scale) < 0 ? std::numeric_limits<double>::quiet_NaN() : x;
 }
 
 double roundHalfEven(double x, int n) {

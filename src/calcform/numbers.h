@@ -22,12 +22,20 @@ double roundHalfEven(double x, int n);
 // A zero of either sign is "0"; a non-finite value has no text at all ("").
 std::string numberToText(double x);
 
-// A computed result brought back to the decimal it stands for: the nearest double of
-// its 12-significant-digit form where the two differ only by binary noise (within
-// 1e-13 of it), 0 below 1e-9, otherwise unchanged; non-finite values are unchanged.
-// Taken before a result meets a bound and before it is written unrounded, so that a
+// A computed result brought back to the decimal it stands for. Binary noise sits at
+// the 12th significant digit of the largest term the result was computed from
+// (`scale`; the result itself when none is given, or when it is larger): where x lies
+// within 1e-13 × scale of its value rounded at that place, the rounded value is the
+// result (135.1 − 96.4 − 38.6 at scale 135.1 is 0.1, not 0.09999999999998721);
+// below 1e-9 it is 0; otherwise, and for non-finite values, x is unchanged. Taken
+// before a result meets a bound and before it is written unrounded, so that a
 // verdict agrees with the number beside it. Never before roundHalfEven.
-double decimal(double x);
+double decimal(double x, double scale = 0);
+
+// An amount to give or a body quantity that cannot be below 0: NaN (no result, so
+// no verdict) where it is, judged on decimal(x, scale) so that the noise of an exact
+// 0 still counts as 0; otherwise x itself, unrounded.
+double nonNegative(double x, double scale = 0);
 
 // Division that refuses a zero divisor, and an infinite one (an overflow on the way),
 // so that a formula never carries an infinity through to a finite-looking result.

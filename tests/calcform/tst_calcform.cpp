@@ -90,6 +90,40 @@ private:
     }
 };
 
+// Sum = A + B of two amounts, A flagged as an amount, B as a body weight; Text4 is a
+// running total that Reset keeps.
+// clang-format off
+const FormTable kAmounts{
+    .name = "frmAmounts",
+    .caption = "Amounts",
+    .width = 3000,
+    .height = 1800,
+    .controls =
+        {
+            {.kind = Kind::Input, .name = "Text1", .left = 0, .top = 0, .width = 800, .height = 270, .flags = Amount},
+            {.kind = Kind::Input, .name = "Text2", .left = 0, .top = 300, .width = 800, .height = 270, .flags = Positive},
+            {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 0, .top = 600, .width = 900, .height = 375},
+            {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1000, .top = 600, .width = 900, .height = 375},
+            {.kind = Kind::Result, .name = "Text3", .left = 0, .top = 1000, .width = 900, .height = 270},
+            {.kind = Kind::Result, .name = "Text4", .left = 1000, .top = 1000, .width = 900, .height = 270, .flags = Kept},
+        },
+    .enterChain = {"Text1", "Text2", "Command1"},
+};
+// clang-format on
+
+class AmountsFixture : public CalcForm {
+public:
+    AmountsFixture() : CalcForm(kAmounts) {
+        onClick("Command1", [this] {
+            double a = 0, b = 0;
+            if (!readNumbers({{"Text1", &a}, {"Text2", &b}}, {"Text3"})) return;
+            writeNumber("Text3", a + b, 1);
+            setText("Text4", "7");
+        });
+        onClick("Command2", [this] { clearAll({"Text1", "Text2"}); });
+    }
+};
+
 QString focused(QWidget* w) {
     QWidget* f = w->focusWidget();
     if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
@@ -320,6 +354,71 @@ private slots:
         QCOMPARE(focused(w), badBox);
         QLineEdit* bad = w->box(badBox.toUtf8().constData());
         QCOMPARE(bad->selectedText(), bad->text());
+    }
+
+    // An amount below 0 and a body weight at or below 0 are refused as unreadable
+    // text is; a box is refused on its typed number, not on its text.
+    void amountsAreNotNegative_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("amount 0 is a measurement") << "0"
+                                                   << "2"
+                                                   << "";
+        QTest::newRow("negative amount") << "-1"
+                                         << "2"
+                                         << "Text1";
+        QTest::newRow("full-width minus") << "－１"
+                                          << "2"
+                                          << "Text1";
+        QTest::newRow("minus zero is zero") << "-0"
+                                            << "2"
+                                            << "";
+        QTest::newRow("weight 0") << "1"
+                                  << "0"
+                                  << "Text2";
+        QTest::newRow("negative weight") << "1"
+                                         << "-60"
+                                         << "Text2";
+        QTest::newRow("the first refused box in reading order") << "-1"
+                                                                << "-1"
+                                                                << "Text1";
+    }
+    void amountsAreNotNegative() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, refused);
+        QPointer<AmountsFixture> f = new AmountsFixture;
+        f->show();
+        f->setText("Text1", "1");
+        f->setText("Text2", "2");
+        QTest::mouseClick(f->button("Command1"), Qt::LeftButton);
+        QCOMPARE(f->text("Text3"), QString("3"));
+        f->setText("Text1", a);
+        f->setText("Text2", b);
+        QTest::mouseClick(f->button("Command1"), Qt::LeftButton);
+        if (refused.isEmpty()) {
+            QVERIFY(!f->text("Text3").isEmpty());
+        } else {
+            QCOMPARE(f->text("Text3"), QString());
+            QCOMPARE(focused(f), refused);
+            QLineEdit* box = f->box(refused.toUtf8().constData());
+            QCOMPARE(box->selectedText(), box->text());
+        }
+        delete f.data();
+    }
+
+    void resetEmptiesEveryResultButARunningTotal() {
+        QPointer<AmountsFixture> f = new AmountsFixture;
+        f->show();
+        f->setText("Text1", "1");
+        f->setText("Text2", "2");
+        QTest::mouseClick(f->button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
+        QCOMPARE(f->text("Text1"), QString());
+        QCOMPARE(f->text("Text3"), QString());
+        QCOMPARE(f->text("Text4"), QString("7"));
+        delete f.data();
     }
 
     void fullWidthDigitsRead() {

@@ -124,6 +124,50 @@ private slots:
         QVERIFY2(d == expected, qPrintable(QString::number(d, 'g', 17)));
     }
 
+    // A result that cancels carries the noise of its terms: the scale names them.
+    void decimalAtScale_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("expected");
+        const double gap = 135.1 - 96.4 - 38.6;
+        QTest::newRow("anion gap 135.1 - 96.4 - 38.6") << gap << 135.1 << 0.1;
+        QTest::newRow("the same gap without its scale keeps its noise") << gap << 0.0 << gap;
+        QTest::newRow("exact zero from large terms") << (135 - 96.1) - 38.9 << 135.0 << 0.0;
+        QTest::newRow("a real small difference stays") << 0.0001 << 135.0 << 0.0001;
+        QTest::newRow("a scale below the value counts as the value")
+            << 14.000000000000007 << 1.0 << 14.0;
+        QTest::newRow("negative difference") << -gap << 135.1 << -0.1;
+        QTest::newRow("720 / 70 at its own scale is not noise")
+            << 720.0 / 70.0 << 720.0 << 10.285714285714286;
+        QTest::newRow("below the terms' 12th digit is 0") << 1e15 + 2 - 1e15 << 1e15 << 0.0;
+    }
+    void decimalAtScale() {
+        QFETCH(double, x);
+        QFETCH(double, scale);
+        QFETCH(double, expected);
+        const double d = kv::decimal(x, scale);
+        QVERIFY2(d == expected, qPrintable(QString::number(d, 'g', 17)));
+    }
+
+    void nonNegative_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("positive") << 2.5 << 0.0 << true;
+        QTest::newRow("zero") << 0.0 << 0.0 << true;
+        QTest::newRow("negative") << -0.3 << 0.0 << false;
+        QTest::newRow("noise below an exact 0 is 0") << (2.0 - 1.9) - 0.1 << 2.0 << true;
+        QTest::newRow("a real deficit below 0") << -0.0001 << 140.0 << false;
+    }
+    void nonNegative() {
+        QFETCH(double, x);
+        QFETCH(double, scale);
+        QFETCH(bool, shown);
+        const double v = kv::nonNegative(x, scale);
+        QCOMPARE(!std::isnan(v), shown);
+        if (shown) QVERIFY(v == x);
+    }
+
     void decimalNonFinite() {
         QVERIFY(std::isnan(kv::decimal(std::numeric_limits<double>::quiet_NaN())));
         QCOMPARE(kv::decimal(std::numeric_limits<double>::infinity()),
