@@ -10,14 +10,17 @@ std::vector<const char*> birthEraItems() {
     return items;
 }
 
-std::int64_t birthYearOffset(std::string_view era) {
-    const Era* e = findEra(era);
-    return e ? e->offset : 0;
+std::optional<std::int64_t> birthYearOffset(std::string_view era) {
+    if (era == kWestern) return 0;
+    if (const Era* e = findEra(era)) return e->offset;
+    return std::nullopt;
 }
 
-std::int64_t ageOn(const Birth& b, const CivilDate& today) {
+std::optional<std::int64_t> ageOn(const Birth& b, const CivilDate& today) {
     const bool notYet = today.month < b.month || (today.month == b.month && today.day < b.day);
-    return today.year - b.offset - b.eraYear - (notYet ? 1 : 0);
+    const std::int64_t age = today.year - b.offset - b.eraYear - (notYet ? 1 : 0);
+    if (age < 0) return std::nullopt;
+    return age;
 }
 
 const char* const kAgeCard = R"(年齢 = 今日の年 − (年 + 元号の差) − 誕生日前なら 1
@@ -25,16 +28,17 @@ const char* const kAgeCard = R"(年齢 = 今日の年 − (年 + 元号の差) �
 誕生日の当日は迎えたものとします。
 
 元号の差: 明治 1867　大正 1911　昭和 1925
-　　　　　平成 1988　令和 2018　西暦 0（一覧にない元号も 0）
+　　　　　平成 1988　令和 2018　西暦 0
 今日: このコンピューターの日付（計算のたびに読みます）
 
 年、月、日 は整数に偶数丸めして使います（3.5 → 4、2.5 → 2）。
 月、日 は暦と照合せず、誕生日の比較にだけ使います。
 年 は元号の最後の年と照合しません。
-生まれが今日より後なら、負の年齢になります。
+生まれが今日より後（年齢が負）なら、年齢は空欄のままです。
 
-読めない入力: 数でないもの、丸めた絶対値が 2^53 以上
-（結果を空にし、その欄を選択して戻ります）
+読めない入力（結果を空にし、その欄を選択して戻ります）:
+　一覧にない 元号（西暦 も一覧にあります）
+　数でないもの、丸めた絶対値が 2^53 以上
 空欄があるときは計算しません。)";
 
 } // namespace kv::tools

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,9 @@ namespace kv::tools {
 inline constexpr const char* kWestern = "西暦";
 std::vector<const char*> birthEraItems();
 
-// The offset added to the era year: the era table's for its eras, 0 for 西暦 and for
-// any other text.
-std::int64_t birthYearOffset(std::string_view era);
+// The offset added to the era year: the era table's for its eras, 0 for 西暦; none
+// for any other text, which names no calendar (a typo must not count as 西暦).
+std::optional<std::int64_t> birthYearOffset(std::string_view era);
 
 struct Birth {
     std::int64_t offset = 0;
@@ -30,9 +31,9 @@ struct Birth {
     std::int64_t day = 0;   // whether this year's birthday has come
 };
 
-// Whole years on `today`; a birthday falling today counts as reached. Negative for a
-// birth after today.
-std::int64_t ageOn(const Birth& birth, const CivilDate& today);
+// Whole years on `today`; a birthday falling today counts as reached. None for a
+// birth after today: no one has a negative age.
+std::optional<std::int64_t> ageOn(const Birth& birth, const CivilDate& today);
 
 // The window's formula card (F1).
 extern const char* const kAgeCard;

@@ -52,7 +52,12 @@ private:
         if (!guard({"Text3", "Text2", "Text1", "Combo1"}, "Combo1")) return;
         const CivilDate today = today_();
 
-        Birth birth{.offset = birthYearOffset(text("Combo1").toStdString())};
+        const std::optional<std::int64_t> offset = birthYearOffset(text("Combo1").toStdString());
+        if (!offset) {
+            rejectInput("Combo1", {"Text4"});
+            return;
+        }
+        Birth birth{.offset = *offset};
         for (const auto& [box, out] :
              {std::pair{"Text1", &birth.eraYear}, std::pair{"Text2", &birth.month},
               std::pair{"Text3", &birth.day}}) {
@@ -60,12 +65,13 @@ private:
             if (!whole) return;
             *out = *whole;
         }
-        setText("Text4", QString::number(ageOn(birth, today)));
+        const std::optional<std::int64_t> age = ageOn(birth, today);
+        setText("Text4", age ? QString::number(*age) : QString());
         focus("Command2");
     }
 
     void reset() {
-        clear({"Combo1", "Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Combo1", "Text1", "Text2", "Text3"});
         focus("Combo1");
     }
 

@@ -6,6 +6,7 @@
 #include "calcform/style.h"
 #include "tools/age.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,11 +69,12 @@ private slots:
                                                       << "12"
                                                       << "1"
                                                       << "40";
+        // A birth after today has no age: the box stays empty.
         QTest::newRow("平成20 born in the future") << nov10 << "平成"
                                                    << "20"
                                                    << "1"
                                                    << "1"
-                                                   << "-7";
+                                                   << "";
 
         const QDate dec20(2026, 12, 20);
         QTest::newRow("born yesterday") << dec20 << "令和"
@@ -89,7 +91,7 @@ private slots:
                                        << "8"
                                        << "12"
                                        << "21"
-                                       << "-1";
+                                       << "";
         QTest::newRow("birthday was yesterday") << dec20 << "昭和"
                                                 << "61"
                                                 << "12"
@@ -159,16 +161,6 @@ private slots:
                                << "5"
                                << "1"
                                << "7";
-        QTest::newRow("a typed era not in the list has offset 0") << nov10 << "昭"
-                                                                  << "1960"
-                                                                  << "12"
-                                                                  << "1"
-                                                                  << "40";
-        QTest::newRow("an era name with a space is not in the list") << nov10 << "昭和 "
-                                                                     << "1960"
-                                                                     << "1"
-                                                                     << "1"
-                                                                     << "41";
 
         // Half to even: 3.5 reads as 4 and 2.5 as 2.
         QTest::newRow("era year 3.5 reads as 4") << nov10 << "平成"
@@ -219,7 +211,7 @@ private slots:
                                                         << "1e15"
                                                         << "1"
                                                         << "1"
-                                                        << "-999999999997999";
+                                                        << "";
         QTest::newRow("full-width digits") << nov10 << "昭和"
                                            << "３５"
                                            << "１１"
@@ -250,6 +242,14 @@ private slots:
                                                 << "1,0";
         QTest::newRow("era year a single space") << "Text1"
                                                  << " ";
+        // An era that is not in the list is no calendar at all: read as 西暦 it would
+        // give an age of about 2000.
+        QTest::newRow("era cut short") << "Combo1"
+                                       << "昭";
+        QTest::newRow("era with a trailing space") << "Combo1"
+                                                   << "昭和 ";
+        QTest::newRow("era in Latin letters") << "Combo1"
+                                              << "Showa";
     }
 
     void unreadableEmptiesTheAgeAndSelectsTheBox() {
@@ -263,7 +263,9 @@ private slots:
         w->button("Command1")->click();
         QCOMPARE(w->text("Text4"), QString());
         QCOMPARE(w->focusWidget(), w->control(name.constData()));
-        QCOMPARE(w->box(name.constData())->selectedText(), value);
+        const QLineEdit* edit =
+            box == "Combo1" ? w->choice("Combo1")->lineEdit() : w->box(name.constData());
+        QCOMPARE(edit->selectedText(), value);
     }
 
     void anEmptyBoxKeepsTheAgeAndSendsTheCaretToTheEra() {
