@@ -2,6 +2,7 @@
 // inches. One French is a third of a millimetre; gauges come from a table of inches.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,9 @@ struct Diameter {
     double inches;
 };
 
-// French: mm = N / 3 and inches from the unrounded mm. Any other system (an empty one
-// too) reads N as a gauge, and a number not in the gauge table as 0.
-Diameter diameter(std::string_view system, double size);
+// French: mm = N / 3 and inches from the unrounded mm. Any other system reads N as a
+// gauge; none for a number not in the gauge table, which is no needle.
+std::optional<Diameter> diameter(std::string_view system, double size);
 
 // Decimals shown for each system: the French rule gives mm to 1 decimal, the gauge
 // table to 3; inches always to 3.

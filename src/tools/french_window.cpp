@@ -20,7 +20,7 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label3", .text = "単位", .left = 480, .top = 480, .width = 495, .height = 255, .font = G9, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1080, .top = 360, .width = 1215, .height = 300, .font = G9, .items = {kFrench, kGauge}},
             {.kind = Kind::Label, .name = "Label4", .text = "サイズ", .left = 240, .top = 840, .width = 735, .height = 255, .font = G9, .align = Align::Right, .buddy = "Combo2"},
-            {.kind = Kind::Choice, .name = "Combo2", .left = 1080, .top = 840, .width = 1215, .height = 300, .font = G9},
+            {.kind = Kind::Choice, .name = "Combo2", .left = 1080, .top = 840, .width = 1215, .height = 300, .font = G9, .flags = Amount},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 1095, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1440, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2400, .top = 1320, .width = 735, .height = 735, .flags = Cancel},
@@ -48,22 +48,27 @@ public:
     }
 
 private:
+    // The focus stays on Calculate, but for a size that cannot be read.
     void calculate() {
-        // No guard: with either box empty the gauge rule runs on size 0 and shows 0.
-        std::string system;
-        double size = 0;
-        if (!text("Combo1").isEmpty() && !text("Combo2").isEmpty()) {
-            system = text("Combo1").toStdString();
-            if (!readNumbers({{"Combo2", &size}}, {"Text1", "Text2"})) return;
+        // No guard: with either box empty there is no size to convert, and no result.
+        if (text("Combo1").isEmpty() || text("Combo2").isEmpty()) {
+            clear({"Text1", "Text2"});
+            return;
         }
-        const Diameter d = diameter(system, size);
-        writeNumber("Text1", d.mm, millimetreDecimals(system));
-        writeNumber("Text2", d.inches, 3);
-        // The focus stays on Calculate.
+        const std::string system = text("Combo1").toStdString();
+        double size = 0;
+        if (!readNumbers({{"Combo2", &size}}, {"Text1", "Text2"})) return;
+        const std::optional<Diameter> d = diameter(system, size);
+        if (!d) {
+            clear({"Text1", "Text2"});
+            return;
+        }
+        writeNumber("Text1", d->mm, millimetreDecimals(system));
+        writeNumber("Text2", d->inches, 3);
     }
 
     void reset() {
-        clear({"Combo1", "Combo2", "Text1", "Text2"}); // the size list stays
+        clearAll({"Combo1", "Combo2"}); // the size list stays
         focus("Combo1");
     }
 };
