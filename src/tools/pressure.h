@@ -18,7 +18,11 @@ struct PressureUnit {
 
 std::span<const PressureUnit> pressureUnits();
 
-// The typed value in the other unit; 0 for a unit text that is not listed.
+// The unit of that exact name; none for any other text, which converts to nothing.
+const PressureUnit* pressureUnit(std::string_view name);
+
+// The typed value in the other unit; not a number (no result) for a unit text that
+// is not listed.
 double convertPressure(double value, std::string_view unit);
 
 // The window's formula card (F1).

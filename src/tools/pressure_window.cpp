@@ -48,14 +48,20 @@ public:
     }
 
 private:
-    // Only a pick names the units beside the boxes; a typed unit leaves them as they are.
+    // The labels beside the boxes name the units of the value and of the result;
+    // a result stays only beside the units it was converted between.
+    void showUnits(const PressureUnit* u) {
+        const QString name = u ? QString::fromUtf8(u->name) : QString();
+        const QString other = u ? QString::fromUtf8(u->other) : QString();
+        if (text("Label3") != name || text("Label1") != other) clear({"Text2"});
+        setText("Label3", name);
+        setText("Label1", other);
+    }
+
     void pick() {
         const int i = choice("Combo1")->currentIndex();
         const std::span<const PressureUnit> units = pressureUnits();
-        if (i >= 0 && static_cast<std::size_t>(i) < units.size()) {
-            setText("Label3", QString::fromUtf8(units[i].name));
-            setText("Label1", QString::fromUtf8(units[i].other));
-        }
+        if (i >= 0 && static_cast<std::size_t>(i) < units.size()) showUnits(&units[i]);
         focus("Text1");
     }
 
@@ -63,12 +69,15 @@ private:
         if (!guard({"Text1", "Combo1"}, "Combo1")) return;
         double p = 0;
         if (!readNumbers({{"Text1", &p}}, {"Text2"})) return;
-        writeNumber("Text2", convertPressure(p, text("Combo1").toStdString()), 1);
+        // The unit as written, picked or typed: the labels follow it.
+        const std::string unit = text("Combo1").toStdString();
+        showUnits(pressureUnit(unit));
+        writeNumber("Text2", convertPressure(p, unit), 1);
         focus("Command2");
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Combo1", "Label3", "Label1"});
+        clearAll({"Text1", "Combo1", "Label3", "Label1"});
         focus("Combo1");
     }
 };
