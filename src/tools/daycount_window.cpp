@@ -84,7 +84,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
+        clearAll({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
         focus("Text1");
     }
 };

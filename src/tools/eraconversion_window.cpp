@@ -94,7 +94,7 @@ private:
     }
 
     void reset() {
-        clear({"Combo1", "Text1", "Text2", "Text3"});
+        clearAll({"Combo1", "Text1", "Text2"});
         focus("Combo1");
     }
 };
