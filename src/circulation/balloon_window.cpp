@@ -26,9 +26,9 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label2", .text = "Kissing Balloon Sizeの計算", .left = 120, .top = 120, .width = 2535, .height = 735, .font = Heading, .align = Align::Center},
-            {.kind = Kind::Choice, .name = "Combo1", .left = 120, .top = 960, .width = 1095, .height = 300, .items = kSizes, .accessibleName = "バルーン径 1"},
+            {.kind = Kind::Choice, .name = "Combo1", .left = 120, .top = 960, .width = 1095, .height = 300, .flags = Amount, .items = kSizes, .accessibleName = "バルーン径 1"},
             {.kind = Kind::Label, .name = "Label1(0)", .text = "mm", .left = 1200, .top = 1080, .width = 495, .height = 255},
-            {.kind = Kind::Choice, .name = "Combo2", .left = 1560, .top = 960, .width = 975, .height = 300, .items = kSizes, .accessibleName = "バルーン径 2"},
+            {.kind = Kind::Choice, .name = "Combo2", .left = 1560, .top = 960, .width = 975, .height = 300, .flags = Amount, .items = kSizes, .accessibleName = "バルーン径 2"},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "mm", .left = 2520, .top = 1080, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1560, .width = 945, .height = 735},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1560, .width = 855, .height = 735},
@@ -63,7 +63,7 @@ private:
     }
 
     void reset() {
-        clear({"Combo1", "Combo2", "Text1"});
+        clearAll({"Combo1", "Combo2"});
         focus("Combo1");
     }
 };

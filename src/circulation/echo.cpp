@@ -2,6 +2,7 @@
 
 #include "calcform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::circulation {
@@ -21,7 +22,7 @@ EchoVolumes echoVolumes(double lvddMm, double lvdsMm) {
     EchoVolumes v{};
     v.edv = ventricularVolume(d);
     v.esv = ventricularVolume(s);
-    v.sv = v.edv - v.esv;
+    v.sv = nonNegative(v.edv - v.esv, std::max(v.edv, v.esv));
     v.ef = divide(100 * v.sv, v.edv);
     v.fs = divide((d - s) * 100, d);
     return v;
@@ -40,8 +41,8 @@ EDV、ESV、SV: ml　EF、FS: %
 表示: 5 項目とも小数第1位に偶数丸め
 判定はありません。
 
-LVDd が −24 のとき EDV、SV、EF は空欄、
-LVDs が −24 のとき ESV、SV、EF は空欄です。
+LVDd、LVDs が負の値のときは計算しません。
+SV が負（LVDs が LVDd より大きい）のとき SV と EF は空欄、FS は符号のまま表示します。
 EDV が 0 のとき EF、LVDd が 0 のとき FS は空欄です。)";
 
 } // namespace kv::circulation

@@ -9,8 +9,9 @@ class CalcForm;
 
 namespace kv::circulation {
 
-// Unrounded; not finite wherever a value cannot be computed (a diameter of −24 mm, an
-// end-diastolic volume or diameter of zero, an overflow).
+// Unrounded; not finite wherever a value cannot be computed (an end-diastolic volume
+// or diameter of zero, an overflow), and a stroke volume below 0 (LVDs above LVDd) is
+// none, nor the EF taken from it. FS keeps its sign.
 struct EchoVolumes {
     double edv, esv, sv; // ml
     double ef, fs;       // per cent

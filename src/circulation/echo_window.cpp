@@ -15,10 +15,10 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "LVDd", .left = 600, .top = 120, .width = 495, .height = 255, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 120, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 120, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(7)", .text = "mm", .left = 2160, .top = 120, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "LVDs", .left = 600, .top = 480, .width = 495, .height = 255, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 480, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 480, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "mm", .left = 2160, .top = 480, .width = 375, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 960, .width = 1095, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 960, .width = 975, .height = 375},
@@ -69,7 +69,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };

@@ -80,7 +80,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };

@@ -1,6 +1,10 @@
 #include "heartrate.h"
 
 #include "calcform/formtable.h"
+#include "calcform/numbers.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace kv::circulation {
 
@@ -25,7 +29,8 @@ std::span<const Exertion> exertions() {
 }
 
 double maximumHeartRate(double age) {
-    return 210 - (age * 0.8);
+    const double subtracted = age * 0.8;
+    return nonNegative(210 - subtracted, std::max(210.0, subtracted));
 }
 
 ExerciseRange exerciseRange(double maximum) {
@@ -34,7 +39,8 @@ ExerciseRange exerciseRange(double maximum) {
 
 double exertionHeartRate(double maximum, std::string_view exertion) {
     const Exertion* e = rowOf<Exertion>(kExertions, &Exertion::text, exertion);
-    return e ? maximum - e->subtracted : 0;
+    if (!e) return std::numeric_limits<double>::quiet_NaN();
+    return nonNegative(maximum - e->subtracted, std::max(maximum, e->subtracted));
 }
 
 const char* const kHRCard = R"(最大心拍数 = 210 − 年齢 × 0.8
@@ -49,7 +55,10 @@ const char* const kHRCard = R"(最大心拍数 = 210 − 年齢 × 0.8
 　楽である　　　　 80
 　かなり楽である　100
 　非常に楽である　120
-一覧にない語を入力したとき、指定運動量心拍数は 0 です。
+一覧にない語を入力したとき、指定運動量心拍数は空欄です
+（最大心拍数と適正運動心拍数は表示します）。
+心拍数が負になるときはその欄を空欄にします
+（最大心拍数が負なら 3 項目とも空欄）。年齢が負の値のときは計算しません。
 
 表示: 3 項目とも整数に偶数丸め（bpm）
 適正運動心拍数の両端と指定運動量心拍数は、

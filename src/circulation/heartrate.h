@@ -18,7 +18,7 @@ struct Exertion {
 
 std::span<const Exertion> exertions();
 
-// Unrounded, in beats per minute.
+// Unrounded, in beats per minute; NaN (no rate) where it would fall below 0.
 double maximumHeartRate(double ageYears);
 
 // The ends of the exercise range, unrounded, from the unrounded maximum (each end is
@@ -28,8 +28,8 @@ struct ExerciseRange {
 };
 ExerciseRange exerciseRange(double maximum);
 
-// The unrounded rate at the exertion whose text matches exactly; 0 for a text that
-// is not in the table.
+// The unrounded rate at the exertion whose text matches exactly; NaN for a text that
+// is not in the table, and where the rate would fall below 0.
 double exertionHeartRate(double maximum, std::string_view exertion);
 
 // The window's formula card (F1).

@@ -18,7 +18,7 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "年齢", .left = 720, .top = 120, .width = 375, .height = 255, .align = R, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 120, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 120, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label8", .text = "指定運動量", .left = 120, .top = 480, .width = 975, .height = 255, .align = R, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1200, .top = 480, .width = 1575, .height = 300, .items = itemsOf(exertions(), &Exertion::text)},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 960, .width = 975, .height = 495},
@@ -63,7 +63,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Combo1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Combo1"});
         focus("Text1");
     }
 };

@@ -20,10 +20,10 @@ const FormTable kForm{
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "QTcの計算", .left = 1080, .top = 120, .width = 1095, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label2(0)", .text = "RR間隔", .left = 240, .top = 480, .width = 615, .height = 255, .font = G9, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 480, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 480, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label2(5)", .text = "mm", .left = 2040, .top = 480, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label2(1)", .text = "QT間隔", .left = 240, .top = 840, .width = 615, .height = 255, .font = G9, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 840, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 840, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label2(6)", .text = "mm", .left = 2040, .top = 840, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1200, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1200, .width = 735, .height = 495},
@@ -61,8 +61,9 @@ public:
 
 private:
     void calculate() {
-        // An empty interval skips the calculation but still hands over to Reset.
-        if (!guard({"Text1", "Text2"}, "Command2")) return;
+        // An empty interval skips the calculation; the caret goes to the first empty box,
+        // never to Reset, whose next Enter would wipe what was typed.
+        if (!guard({"Text1", "Text2"}, text("Text1").isEmpty() ? "Text1" : "Text2")) return;
         double rr = 0, qt = 0;
         if (!readNumbers({{"Text1", &rr}, {"Text2", &qt}}, {"Text3", "Text4", "Text5"})) return;
         const double q = qtc(rr, qt);
@@ -74,7 +75,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };

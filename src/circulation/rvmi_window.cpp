@@ -26,7 +26,7 @@ const FormTable kForm{
             {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 600, .width = 735, .height = 270},
             {.kind = Kind::Label, .name = "Label5", .text = "mmHg", .left = 1920, .top = 720, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label6", .text = "C.I.", .left = 240, .top = 1080, .width = 735, .height = 255, .align = R, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 1080, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 1080, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7", .text = "l/min/m2", .left = 1920, .top = 1200, .width = 735, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1560, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1560, .width = 855, .height = 495},
@@ -66,7 +66,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2", "Text4"});
         focus("Text1");
     }
 };

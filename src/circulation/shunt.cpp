@@ -30,6 +30,7 @@ L→R、R→L は % で表示します。
 判定はありません。
 
 PV − SV が 0 のとき L→R、R→L は空欄、
-PV − PA が 0 のとき Qp/Qs は空欄です。)";
+PV − PA が 0 のとき Qp/Qs は空欄です。
+飽和度が負の値のときは計算しません。)";
 
 } // namespace kv::circulation

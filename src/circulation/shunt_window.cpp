@@ -18,25 +18,25 @@ const FormTable kForm{
         {
             {.kind = Kind::Label, .name = "Label1", .text = "ASDのシャント率を計算します", .left = 240, .top = 0, .width = 2535, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label2(0)", .text = "rPA", .left = 240, .top = 360, .width = 375, .height = 255, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 600, .top = 360, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 600, .top = 360, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(0)", .text = "%", .left = 1200, .top = 360, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(1)", .text = "lPA", .left = 240, .top = 720, .width = 375, .height = 255, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 600, .top = 720, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 600, .top = 720, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(1)", .text = "%", .left = 1200, .top = 720, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(2)", .text = "mPA", .left = 120, .top = 1080, .width = 495, .height = 255, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 600, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 600, .top = 1080, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(2)", .text = "%", .left = 1200, .top = 1080, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(3)", .text = "PV", .left = 240, .top = 1440, .width = 255, .height = 255, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 600, .top = 1440, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 600, .top = 1440, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(5)", .text = "%", .left = 1200, .top = 1440, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(5)", .text = "IVC", .left = 1560, .top = 360, .width = 375, .height = 255, .buddy = "Text6"},
-            {.kind = Kind::Input, .name = "Text6", .left = 2040, .top = 360, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text6", .left = 2040, .top = 360, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(3)", .text = "%", .left = 2640, .top = 360, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(6)", .text = "SVC", .left = 1560, .top = 720, .width = 375, .height = 255, .buddy = "Text7"},
-            {.kind = Kind::Input, .name = "Text7", .left = 2040, .top = 720, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text7", .left = 2040, .top = 720, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(4)", .text = "%", .left = 2640, .top = 720, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(4)", .text = "Ao", .left = 1680, .top = 1080, .width = 375, .height = 255, .buddy = "Text5"},
-            {.kind = Kind::Input, .name = "Text5", .left = 2040, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text5", .left = 2040, .top = 1080, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3(6)", .text = "%", .left = 2640, .top = 1080, .width = 255, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 1440, .top = 1440, .width = 855, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 2280, .top = 1440, .width = 615, .height = 375},
@@ -94,8 +94,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-               "Text10", "Text11", "Text12"});
+        clearAll({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
         focus("Text1");
     }
 };

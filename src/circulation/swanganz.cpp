@@ -85,10 +85,11 @@ Ht: cm　Wt: kg　CO: l/min　HR: bpm　圧: mmHg
 　PVR: 120 ≤ ～ ≤ 170
 　LVSWI: 45 ≤ ～ ≤ 55
 　RVSWI: 4 ≤ ～ ≤ 8
-値 < 下限 または 上限 < 値 の欄は淡赤色になります。
+値 < 下限 または 上限 < 値 の欄は明るい赤色になります。
 
 CO が 0 のとき SVR、PVR は空欄、
 HR が 0 のとき LVSWI、RVSWI は空欄です。
-Ht か Wt が 0 か負のとき CI、LVSWI、RVSWI は空欄です。)";
+Ht、Wt が 0 以下、CO が負のときは計算しません
+（HR と圧は符号のまま使います）。)";
 
 } // namespace kv::circulation

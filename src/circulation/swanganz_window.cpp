@@ -17,13 +17,13 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "Ht", .left = 240, .top = 0, .width = 255, .height = 255, .align = R, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 600, .top = 0, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 600, .top = 0, .width = 495, .height = 270, .flags = Amount | Positive},
             {.kind = Kind::Label, .name = "Label14", .text = "cm", .left = 1200, .top = 120, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label2", .text = "Wt", .left = 1560, .top = 0, .width = 255, .height = 255, .align = R, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1920, .top = 0, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1920, .top = 0, .width = 495, .height = 270, .flags = Amount | Positive},
             {.kind = Kind::Label, .name = "Label15", .text = "kg", .left = 2520, .top = 120, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "CO", .left = 240, .top = 360, .width = 255, .height = 255, .align = R, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 600, .top = 360, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 600, .top = 360, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label16", .text = "l/m", .left = 1200, .top = 480, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label4", .text = "HR", .left = 1560, .top = 360, .width = 255, .height = 255, .align = R, .buddy = "Text4"},
             {.kind = Kind::Input, .name = "Text4", .left = 1920, .top = 360, .width = 495, .height = 270},
@@ -58,7 +58,7 @@ const FormTable kForm{
 };
 // clang-format on
 
-// Light red: the one verdict this window gives.
+// Light red (明るい赤色 on the card): the one verdict this window gives.
 constexpr VbColour kWarning = 0x008080FF;
 
 struct Shown {
@@ -110,8 +110,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-               "Text10", "Text11", "Text12", "Text13"});
+        clearAll({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
         focus("Text1");
     }
 };

@@ -59,7 +59,7 @@ private:
 
     void reset() {
         setText("Label2", QString::fromUtf8(firstPathwayQuestion()));
-        setText("Text1", QString());
+        clearAll({});
         focus("Command3");
     }
 };

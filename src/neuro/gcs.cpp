@@ -53,15 +53,16 @@ const GcsItem* findGcsItem(GcsComponent component, std::string_view text) {
     return nullptr;
 }
 
-GcsScore gcsScore(std::string_view eye, std::string_view motor, std::string_view verbal) {
+std::optional<GcsScore> gcsScore(std::string_view eye, std::string_view motor,
+                                 std::string_view verbal) {
     GcsScore score;
     const std::pair<GcsComponent, std::string_view> parts[] = {
         {GcsComponent::Eye, eye}, {GcsComponent::Motor, motor}, {GcsComponent::Verbal, verbal}};
     for (const auto& [component, text] : parts) {
-        if (const GcsItem* item = findGcsItem(component, text)) {
-            score.code += item->code;
-            score.total += item->points;
-        }
+        const GcsItem* item = findGcsItem(component, text);
+        if (!item) return std::nullopt;
+        score.code += item->code;
+        score.total += item->points;
     }
     return score;
 }
@@ -79,6 +80,7 @@ const char* const kGCSCard = R"(合計点 = 開眼反応 + 最良運動反応 + 
 　見当識あり 5　混乱した会話 4　不適当な発語 3
 　理解不明の声 2　発語なし 1
 
-選ばれていない反応は記号も点も加えません（全部なしで 0）。)";
+三つの反応のどれか一つでも一覧の項目でないとき（空欄を含む）、コードと
+合計点は空欄で、カーソルはその最初の反応に移ります。)";
 
 } // namespace kv::neuro

@@ -2,6 +2,7 @@
 // exact item text, give a code such as E4M6V5 and a total of 3 to 15.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,12 +28,13 @@ std::span<const GcsItem> gcsItems(GcsComponent component);
 const GcsItem* findGcsItem(GcsComponent component, std::string_view text);
 
 struct GcsScore {
-    std::string code; // the matched codes, eye, motor, verbal; empty when none matched
+    std::string code; // the codes of eye, motor and verbal, in that order
     int total = 0;
 };
 
-// A text that matches no item contributes neither a code nor points.
-GcsScore gcsScore(std::string_view eye, std::string_view motor, std::string_view verbal);
+// None unless all three texts match an item: an unrated response is no finding.
+std::optional<GcsScore> gcsScore(std::string_view eye, std::string_view motor,
+                                 std::string_view verbal);
 
 // The window's formula card (F1).
 extern const char* const kGCSCard;

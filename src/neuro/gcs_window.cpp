@@ -2,6 +2,8 @@
 
 #include "calcform/calcform.h"
 
+#include <utility>
+
 namespace kv::neuro {
 
 namespace {
@@ -50,15 +52,26 @@ public:
 
 private:
     void calculate() {
-        const GcsScore score = gcsScore(text("Combo1").toStdString(), text("Combo2").toStdString(),
-                                        text("Combo3").toStdString());
-        setText("Text1", QString::fromStdString(score.code));
-        writeNumber("Text2", score.total, 0);
+        // The first response that is no item is the one still to be rated.
+        const std::pair<const char*, GcsComponent> responses[] = {{"Combo1", GcsComponent::Eye},
+                                                                  {"Combo2", GcsComponent::Motor},
+                                                                  {"Combo3", GcsComponent::Verbal}};
+        for (const auto& [box, component] : responses) {
+            if (!findGcsItem(component, text(box).toStdString())) {
+                rejectInput(box, {"Text1", "Text2"});
+                return;
+            }
+        }
+        const std::optional<GcsScore> score =
+            gcsScore(text("Combo1").toStdString(), text("Combo2").toStdString(),
+                     text("Combo3").toStdString());
+        setText("Text1", QString::fromStdString(score->code));
+        writeNumber("Text2", score->total, 0);
         focus("Combo1"); // ready for the next patient's eye response
     }
 
     void reset() {
-        clear({"Combo1", "Combo2", "Combo3", "Text1", "Text2"});
+        clearAll({"Combo1", "Combo2", "Combo3"});
         focus("Combo1");
     }
 };

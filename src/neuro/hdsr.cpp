@@ -56,10 +56,10 @@ const HdsrRating& hdsrRating(const char* box) {
     std::abort();
 }
 
-int hdsrPoints(const HdsrRating& rating, const std::string& text) {
+std::optional<int> hdsrPoints(const HdsrRating& rating, const std::string& text) {
     for (const HdsrAnswer& a : rating.answers)
         if (text == a.text) return a.points;
-    return 0;
+    return std::nullopt;
 }
 
 HdsrVerdict hdsrVerdict(int score) {
@@ -68,7 +68,8 @@ HdsrVerdict hdsrVerdict(int score) {
 
 const char* const kHDSRCard = R"(スコア = 13 の評価の点の合計（0～30 点、整数）
 判定:  スコア ≤ 20 痴呆　21 ≤ スコア 正常
-選ばれていない評価は 0 点として加えます。
+評価のどれか一つでも一覧の答えでないとき（空欄を含む）、スコアと判定は
+空欄で、カーソルはその最初の評価に移ります。
 
 １）お歳はいくつですか？（２年までの誤差は正解）
 　　正解 1点　不正解 0点

@@ -2,6 +2,7 @@
 // a list of answers with their points, added up to a score of 0 to 30.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,9 +29,9 @@ std::span<const HdsrRating> hdsrRatings();
 // The rating held by `box`; a box the table lacks is a programming error.
 const HdsrRating& hdsrRating(const char* box);
 
-// The points of a rating's text, matched exactly against its answers; a text that
-// matches none (an empty one included) scores nothing.
-int hdsrPoints(const HdsrRating& rating, const std::string& text);
+// The points of a rating's text, matched exactly against its answers; none for a
+// text that matches no answer (an empty one included): the question is unrated.
+std::optional<int> hdsrPoints(const HdsrRating& rating, const std::string& text);
 
 enum class HdsrVerdict { Dementia, Normal };
 

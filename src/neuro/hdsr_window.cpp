@@ -98,9 +98,16 @@ public:
 
 private:
     void calculate() {
+        // A sheet with an unrated question has no score, and so no verdict.
         int score = 0;
-        for (const HdsrRating& r : hdsrRatings())
-            score += hdsrPoints(r, text(r.box).toStdString());
+        for (const HdsrRating& r : hdsrRatings()) {
+            const std::optional<int> points = hdsrPoints(r, text(r.box).toStdString());
+            if (!points) {
+                rejectInput(r.box, {"Text1", "Text2"});
+                return;
+            }
+            score += *points;
+        }
         writeNumber("Text1", score, 0);
         setText("Text2", QString::fromUtf8(verdictText(hdsrVerdict(score))));
         focus("Command2");
@@ -109,7 +116,7 @@ private:
     void reset() {
         for (const HdsrRating& r : hdsrRatings())
             clear({r.box});
-        clear({"Text1", "Text2"});
+        clearAll({});
         focus("Combo1");
     }
 };

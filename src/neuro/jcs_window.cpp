@@ -69,7 +69,7 @@ private:
 
     // Combo2 keeps the list of the last refill.
     void reset() {
-        clear({"Combo1", "Combo2", "Text1"});
+        clearAll({"Combo1", "Combo2"});
         focus("Combo1");
     }
 };

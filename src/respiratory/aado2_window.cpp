@@ -24,7 +24,7 @@ const FormTable kForm{
             {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 960, .width = 855, .height = 270},
             {.kind = Kind::Label, .name = "Label1(5)", .text = "mmHg", .left = 2040, .top = 1080, .width = 495, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "FiO2", .left = 600, .top = 1440, .width = 735, .height = 255, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 1440, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 1440, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(7)", .text = "%", .left = 2160, .top = 1560, .width = 375, .height = 255, .font = G9},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1800, .width = 1095, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1800, .width = 975, .height = 375},
@@ -90,7 +90,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };

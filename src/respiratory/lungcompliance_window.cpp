@@ -17,7 +17,7 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "１回換気量", .left = 120, .top = 240, .width = 975, .height = 375, .font = G9, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 240, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 240, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(7)", .text = "ml", .left = 1920, .top = 360, .width = 735, .height = 375},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "最大吸気圧", .left = 120, .top = 720, .width = 975, .height = 375, .font = G9, .buddy = "Text1"},
             {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 720, .width = 735, .height = 270},
@@ -57,7 +57,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2", "Text4"});
         focus("Text4");
     }
 };

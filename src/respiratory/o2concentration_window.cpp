@@ -48,8 +48,9 @@ public:
     }
 
 private:
-    // The concentration shown stays until the next look-up finds one.
+    // A concentration belongs to the device it was looked up for: any pick empties it.
     void refill() {
+        clear({"Text1"});
         const O2Device* device = findO2Device(text("Combo1").toStdString());
         setItems("Combo2",
                  device ? itemsOf(device->flows, &O2Flow::flow) : std::vector<const char*>{});
@@ -57,16 +58,15 @@ private:
         focus(device->flows.empty() ? "Command1" : "Combo2");
     }
 
-    // An unmatched device or flow leaves the earlier result standing.
+    // A device or flow the table lacks finds nothing, and nothing is shown.
     void lookUp() {
-        if (const char* c =
-                o2Concentration(text("Combo1").toStdString(), text("Combo2").toStdString()))
-            setText("Text1", QString::fromUtf8(c));
+        const char* c = o2Concentration(text("Combo1").toStdString(), text("Combo2").toStdString());
+        setText("Text1", c ? QString::fromUtf8(c) : QString());
     }
 
     // Combo2 keeps the list of the last refill.
     void reset() {
-        clear({"Combo1", "Combo2", "Text1"});
+        clearAll({"Combo1", "Combo2"});
         focus("Combo1");
     }
 };

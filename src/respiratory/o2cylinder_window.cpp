@@ -19,10 +19,10 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1(0)", .text = "酸素ボンベ容量", .left = 0, .top = 240, .width = 1335, .height = 375, .font = G9, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1440, .top = 240, .width = 1335, .height = 300, .font = G9, .items = itemsOf(o2Cylinders(), &O2Cylinder::name)},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "ボンベ内残気圧", .left = 0, .top = 720, .width = 1335, .height = 375, .font = G9, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 720, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 720, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(4)", .text = "kg/cm2", .left = 2280, .top = 840, .width = 615, .height = 375},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "酸素流量", .left = 480, .top = 1200, .width = 855, .height = 375, .font = G9, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 1200, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 1200, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(5)", .text = "L/min", .left = 2280, .top = 1320, .width = 495, .height = 375},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1680, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1680, .width = 855, .height = 495},
@@ -52,16 +52,17 @@ private:
         if (!guard({"Text2", "Text1", "Combo1"}, "Combo1")) return;
         double pressure = 0, flow = 0;
         if (!readNumbers({{"Text1", &pressure}, {"Text2", &flow}}, {"Text3"})) return;
-        // A cylinder text that is neither size shows 0 minutes.
-        if (const std::optional<double> factor = cylinderFactor(text("Combo1").toStdString()))
+        // A cylinder text that is neither size is no cylinder: no minutes at all.
+        const std::optional<double> factor = cylinderFactor(text("Combo1").toStdString());
+        if (factor)
             writeNumber("Text3", cylinderMinutes(pressure, *factor, flow), 0);
         else
-            setText("Text3", QStringLiteral("0"));
+            clear({"Text3"});
         focus("Command2");
     }
 
     void reset() {
-        clear({"Combo1", "Text1", "Text2", "Text3"});
+        clearAll({"Combo1", "Text1", "Text2"});
         focus("Combo1");
     }
 };
