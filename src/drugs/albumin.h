@@ -8,8 +8,8 @@ class CalcForm;
 
 namespace kv::drugs {
 
-// Weight in kg, albumin in g/dl. A target below the current value gives a negative
-// amount, shown as it comes.
+// Weight in kg, albumin in g/dl. NaN (nothing to give) where the target lies below
+// the current value.
 double albuminGrams(double weight, double current, double target);
 
 // ml of the 20% preparation: 5 ml to the gram.

@@ -19,13 +19,13 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label5", .text = "Wt", .left = 960, .top = 120, .width = 375, .height = 255, .font = G9, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 120, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 120, .width = 735, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label8", .text = "kg", .left = 2280, .top = 120, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label6", .text = "現在Alb", .left = 480, .top = 600, .width = 855, .height = 255, .font = G9, .align = R, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 600, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 600, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label9", .text = "g/dl", .left = 2280, .top = 600, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label7", .text = "希望Alb", .left = 720, .top = 1080, .width = 735, .height = 255, .font = G9, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1440, .top = 1080, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1440, .top = 1080, .width = 735, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label10", .text = "g/dl", .left = 2280, .top = 1080, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1560, .width = 1095, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1560, .width = 1095, .height = 375},
@@ -64,9 +64,8 @@ private:
         focus("Command2");
     }
 
-    // Only the inputs: the results stand until the next calculation.
     void reset() {
-        clear({"Text1", "Text2", "Text3"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };

@@ -1,6 +1,10 @@
 #include "bloodtransfusion.h"
 
 #include "calcform/formtable.h"
+#include "calcform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kv::drugs {
 
@@ -29,7 +33,11 @@ const SexConstants& sexConstantsFor(std::string_view sex) {
 
 double redCellMillilitres(double current, double target, double weight, std::string_view sex) {
     const SexConstants& s = sexConstantsFor(sex);
-    return (((target - current) * s.bloodVolume) * weight) / s.divisor;
+    const double ml = (((target - current) * s.bloodVolume) * weight) / s.divisor;
+    // A haemoglobin to take away is no transfusion; the noise of an exact 0 is 0.
+    const double scale = std::max(std::fabs(target), std::fabs(current)) * s.bloodVolume *
+                         std::fabs(weight) / s.divisor;
+    return nonNegative(ml, scale);
 }
 
 double redCellUnits(double millilitres) {
@@ -47,6 +55,11 @@ const char* const kBloodTransfusionCard =
 現在のHb・目標のHb g/dl、体重 kg
 
 単位は丸める前の ml から求めます。
-表示: ml は整数、単位は小数第1位に偶数丸め)";
+表示: ml は整数、単位は小数第1位に偶数丸め
+
+目標のHb が現在のHb より低いとき、ml も単位も空欄です
+(輸血する量がありません)。
+体重が 0 以下、Hb が負のときは計算せず、その欄を選択します。
+Reset は入力と結果をすべて空にします。)";
 
 } // namespace kv::drugs

@@ -23,7 +23,8 @@ std::span<const SexConstants> sexConstants();
 // The row whose text equals `sex` exactly; any other text takes the 女性 row.
 const SexConstants& sexConstantsFor(std::string_view sex);
 
-// Haemoglobin in g/dl, weight in kg.
+// Haemoglobin in g/dl, weight in kg. NaN (nothing to give) where the target lies
+// below the current value.
 double redCellMillilitres(double current, double target, double weight, std::string_view sex);
 
 // Units of 200 ml.

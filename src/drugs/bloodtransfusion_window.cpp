@@ -21,13 +21,13 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label3", .text = "性別", .left = 840, .top = 120, .width = 375, .height = 255, .font = G9, .align = R, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1320, .top = 120, .width = 1095, .height = 300, .font = G9, .items = itemsOf(sexConstants(), &SexConstants::sex)},
             {.kind = Kind::Label, .name = "Label4(0)", .text = "現在のHb", .left = 360, .top = 600, .width = 855, .height = 255, .font = G9, .align = R, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1320, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1320, .top = 600, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4(3)", .text = "g/dl", .left = 2280, .top = 720, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label4(1)", .text = "目標のHb", .left = 360, .top = 1080, .width = 855, .height = 255, .font = G9, .align = R, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1320, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1320, .top = 1080, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4(4)", .text = "g/dl", .left = 2280, .top = 1200, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label4(2)", .text = "体重", .left = 840, .top = 1560, .width = 375, .height = 255, .font = G9, .align = R, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 1320, .top = 1560, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 1320, .top = 1560, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label4(5)", .text = "kg", .left = 2280, .top = 1680, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 2040, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 2040, .width = 975, .height = 495},
@@ -67,9 +67,8 @@ private:
         focus("Command2");
     }
 
-    // The units stay on screen; the millilitres go with the inputs.
     void reset() {
-        clear({"Combo1", "Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Combo1", "Text1", "Text2", "Text4"});
         focus("Combo1");
     }
 };
