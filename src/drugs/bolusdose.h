@@ -26,8 +26,8 @@ struct BolusDrug {
     const char* preparation;
     const char* dose;
     const char* note;
-    // A drug with a fixed dose per kilogram writes it and keeps the weight, the
-    // result and the focus; every other entry starts the window afresh.
+    // A drug with a fixed dose per kilogram writes it, empties the total and keeps
+    // the weight and the focus; every other entry starts the window afresh.
     const char* presetPerKg = nullptr;
     BolusUnits units = BolusUnits::Mass;
 };

@@ -22,10 +22,10 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .accessibleName = "投与量"},
             {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 705, .width = 3255, .height = 270, .flags = MultiLine, .accessibleName = "備考"},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 1200, .top = 1080, .width = 495, .height = 255, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1680, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1680, .top = 1080, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label1(9)", .text = "kg", .left = 2640, .top = 1200, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label1(0)", .text = "体重あたりの投与量", .left = 0, .top = 1560, .width = 1695, .height = 255, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1680, .top = 1560, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1680, .top = 1560, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label2", .text = "mg/kg", .left = 2640, .top = 1680, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 2040, .width = 1095, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 2040, .width = 975, .height = 495},
@@ -74,7 +74,10 @@ private:
         setText("Text6", QString::fromUtf8(d.dose));
         setText("Text7", QString::fromUtf8(d.note));
         if (d.presetPerKg) {
+            // The weight stays; a total worked out from another dose, in other units,
+            // does not.
             setText("Text2", QString::fromUtf8(d.presetPerKg));
+            clear({"Text3"});
             showUnits(d.units);
             return;
         }
@@ -92,7 +95,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
+        clearAll({"Text1", "Text2"});
         showUnits(BolusUnits::Mass);
         focus("Text1");
     }

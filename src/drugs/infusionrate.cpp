@@ -81,7 +81,7 @@ bool usesWeight(DoseUnit unit) {
 double infusionRate(std::string_view unitText, double weight, double dose, double amount,
                     double volume) {
     const std::optional<DoseUnit> unit = doseUnit(unitText);
-    if (!unit) return 0;
+    if (!unit) return std::numeric_limits<double>::quiet_NaN(); // no formula, no rate
     // Products run left to right from dose × volume; the divisor is formed apart.
     const double dv = dose * volume;
     switch (*unit) {
@@ -117,10 +117,12 @@ mg/kg/日、単位/kg/日:  投与量 × 希釈量 × 体重 ÷ (薬剤量 × 24
 
 単位は一字ずつそのまま比べます (前後の空白も区別します)。
 µ (マイクロ記号) は μ と同じに読みます。
-どの単位とも一致しないとき投与速度は 0 です。
-薬剤量が 0 のとき投与速度は空欄です。
+どの単位とも一致しないとき、薬剤量が 0 のとき、投与速度は空欄です。
+体重・投与量・薬剤量・希釈量が負のとき、体重を使う単位で
+体重が 0 のときは計算せず、その欄を選択します。
 
-表示: 整数に偶数丸め
+表示: 投与速度 ml/hr は小数第1位に偶数丸め
+(50 kg、0.15 μg/kg/min、30 mg を 100 ml に: 1.5)
 
 薬剤のメニュー (循環器・呼吸器・神経・その他) は薬剤名、
 常用量、製剤、備考と二つの単位の欄を書き込み、入力と

@@ -33,7 +33,7 @@ std::optional<DoseUnit> doseUnit(std::string_view text);
 bool usesWeight(DoseUnit unit);
 
 // ml/hr. Amount is in mg for the microgram units, else in the dose's own unit; volume
-// in ml, weight in kg. NaN for a zero amount; 0 for a unit text the table lacks.
+// in ml, weight in kg. NaN for a zero amount and for a unit text the table lacks.
 double infusionRate(std::string_view unit, double weight, double dose, double amount,
                     double volume);
 

@@ -2,6 +2,8 @@
 
 #include "drugwindow.h"
 
+#include <string>
+
 namespace kv::drugs {
 
 namespace {
@@ -26,16 +28,16 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "製剤"},
             {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 720, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "備考"},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 240, .top = 1080, .width = 495, .height = 255, .buddy = "Text8"},
-            {.kind = Kind::Input, .name = "Text8", .left = 720, .top = 1080, .width = 495, .height = 270},
+            {.kind = Kind::Input, .name = "Text8", .left = 720, .top = 1080, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5(9)", .text = "kg", .left = 1320, .top = 1200, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label4(2)", .text = "希釈量", .left = 1680, .top = 1080, .width = 615, .height = 255, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 2280, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 2280, .top = 1080, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label8(5)", .text = "ml", .left = 3000, .top = 1200, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(0)", .text = "投与量", .left = 120, .top = 1440, .width = 615, .height = 255, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 720, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 720, .top = 1440, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Input, .name = "Text10", .text = kDoseUnit, .left = 1440, .top = 1560, .width = 1455, .height = 270, .align = Align::Left, .flags = NoBorder, .back = MenuColour, .accessibleName = "投与量の単位"},
             {.kind = Kind::Label, .name = "Label3(1)", .text = "薬剤量", .left = 120, .top = 1800, .width = 615, .height = 255, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 720, .top = 1800, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 720, .top = 1800, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Input, .name = "Text11", .text = kAmountUnit, .left = 1440, .top = 1920, .width = 615, .height = 270, .align = Align::Left, .flags = NoBorder | NoTabStop, .back = MenuColour, .accessibleName = "薬剤量の単位"},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 240, .top = 2280, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 2280, .width = 975, .height = 495},
@@ -46,9 +48,9 @@ const FormTable kForm{
         },
     // The volume box stands beside the weight box but is asked for last.
     .enterChain = {"Text8", "Text1", "Text2", "Text3", "Command1"},
-    // The dose unit selects the formula, so Tab visits it after the dose; the amount
-    // unit is only shown.
-    .tabOrder = {"Text8", "Text1", "Text10", "Text2", "Text3", "Command1", "Command2", "Command3"},
+    // Tab runs down the screen, the volume beside the weight; the dose unit selects
+    // the formula and is visited after the dose, the amount unit is only shown.
+    .tabOrder = {"Text8", "Text3", "Text1", "Text10", "Text2", "Command1", "Command2", "Command3"},
     .formulaCard = kDrug1Card,
 };
 // clang-format on
@@ -89,14 +91,21 @@ private:
                 {"Text4"}))
             return;
         // The unit is the box's text as it stands, typed or written by a drug entry.
-        const double rate =
-            infusionRate(text("Text10").toStdString(), weight, dose, amount, volume);
-        writeNumber("Text4", rate, 0);
+        const std::string unitText = text("Text10").toStdString();
+        // The weight box is an amount, so that the entries dosed without weight can
+        // write 0 there; a unit dosed by weight needs a real one.
+        const std::optional<DoseUnit> unit = doseUnit(unitText);
+        if (unit && usesWeight(*unit) && weight == 0) {
+            rejectInput("Text8", {"Text4"});
+            return;
+        }
+        // A vasoactive rate in a small patient is a few ml/hr: one decimal.
+        writeNumber("Text4", infusionRate(unitText, weight, dose, amount, volume), 1);
         focus("Command2");
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"});
+        clearAll({"Text1", "Text2", "Text3", "Text8"});
         setText("Text10", QString::fromUtf8(kDoseUnit));
         setText("Text11", QString::fromUtf8(kAmountUnit));
         focus("Text8");
