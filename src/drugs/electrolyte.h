@@ -45,7 +45,7 @@ Totals addBag(const Totals& totals, const InfusionProduct* product);
 // Cal: 4 per gram of sugar and of amino acids, 9 per gram of fat.
 double energy(const Totals& t);
 
-// Non-protein Cal per gram of nitrogen; 0 without nitrogen.
+// Non-protein Cal per gram of nitrogen; NaN without nitrogen.
 double calorieNitrogenRatio(const Totals& t);
 
 enum class RatioBand { Low, Within, High };

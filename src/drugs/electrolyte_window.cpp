@@ -30,33 +30,33 @@ const FormTable kForm{
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 600, .width = 735, .height = 375},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 600, .width = 1215, .height = 375, .flags = Cancel},
             {.kind = Kind::Label, .name = "Label14", .text = "糖質", .left = 0, .top = 1080, .width = 615, .height = 255, .align = R, .buddy = "Text8"},
-            {.kind = Kind::Result, .name = "Text8", .text = kZero, .left = 720, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text8", .text = kZero, .left = 720, .top = 1080, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label15", .text = "g", .left = 1440, .top = 1200, .width = 255, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label18", .text = "脂肪", .left = 1680, .top = 1080, .width = 375, .height = 255, .align = R, .buddy = "Text11"},
-            {.kind = Kind::Result, .name = "Text11", .text = kZero, .left = 2160, .top = 1080, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text11", .text = kZero, .left = 2160, .top = 1080, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label19", .text = "g", .left = 2880, .top = 1200, .width = 135, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label16", .text = "ｱﾐﾉ酸", .left = 0, .top = 1440, .width = 615, .height = 255, .align = R, .buddy = "Text10"},
-            {.kind = Kind::Result, .name = "Text10", .text = kZero, .left = 720, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text10", .text = kZero, .left = 720, .top = 1440, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label17", .text = "g", .left = 1440, .top = 1560, .width = 135, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label11", .text = "窒素", .left = 1560, .top = 1440, .width = 495, .height = 255, .align = R, .buddy = "Text6"},
-            {.kind = Kind::Result, .name = "Text6", .text = kZero, .left = 2160, .top = 1440, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text6", .text = kZero, .left = 2160, .top = 1440, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label12", .text = "g", .left = 2880, .top = 1560, .width = 255, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label5", .text = "輸液量", .left = 120, .top = 1800, .width = 615, .height = 255, .align = L, .buddy = "Text4"},
-            {.kind = Kind::Result, .name = "Text4", .text = kZero, .left = 720, .top = 1800, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text4", .text = kZero, .left = 720, .top = 1800, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label9", .text = "ml", .left = 1440, .top = 1920, .width = 255, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label20", .text = "熱量", .left = 1680, .top = 1800, .width = 375, .height = 255, .align = R, .buddy = "Text9"},
             {.kind = Kind::Result, .name = "Text9", .text = kZero, .left = 2160, .top = 1800, .width = 615, .height = 270},
             {.kind = Kind::Label, .name = "Label13", .text = "Cal", .left = 2880, .top = 1920, .width = 255, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label2", .text = "Na", .left = 120, .top = 2160, .width = 495, .height = 255, .align = R, .buddy = "Text1"},
-            {.kind = Kind::Result, .name = "Text1", .text = kZero, .left = 720, .top = 2160, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text1", .text = kZero, .left = 720, .top = 2160, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label6(0)", .text = "mEq", .left = 1440, .top = 2280, .width = 375, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label10", .text = "Cal/N比", .left = 1800, .top = 2160, .width = 735, .height = 255, .align = R, .buddy = "Text5"},
             {.kind = Kind::Result, .name = "Text5", .left = 2520, .top = 2160, .width = 495, .height = 270},
             {.kind = Kind::Label, .name = "Label3", .text = "Cl", .left = 120, .top = 2520, .width = 495, .height = 255, .align = R, .buddy = "Text2"},
-            {.kind = Kind::Result, .name = "Text2", .text = kZero, .left = 720, .top = 2520, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text2", .text = kZero, .left = 720, .top = 2520, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label7", .text = "mEq", .left = 1440, .top = 2640, .width = 375, .height = 255, .align = L},
             {.kind = Kind::Label, .name = "Label4", .text = "K", .left = 120, .top = 2880, .width = 495, .height = 255, .align = R, .buddy = "Text3"},
-            {.kind = Kind::Result, .name = "Text3", .text = kZero, .left = 720, .top = 2880, .width = 615, .height = 270},
+            {.kind = Kind::Result, .name = "Text3", .text = kZero, .left = 720, .top = 2880, .width = 615, .height = 270, .flags = Amount | Kept},
             {.kind = Kind::Label, .name = "Label8", .text = "mEq", .left = 1440, .top = 3000, .width = 375, .height = 255, .align = L},
         },
     // No Enter chain: a pick moves to Calculate, and Calculate back to the list.
@@ -91,8 +91,9 @@ public:
 private:
     void calculate() {
         // The totals are what the boxes hold, typed or written by the last bag. One
-        // that does not read stops the bag before any total changes; energy and
-        // ratio go, since they no longer stand for the boxes beside them.
+        // that does not read, or reads below 0, stops the bag before any total
+        // changes; energy and ratio go, since they no longer stand for the boxes
+        // beside them.
         Totals totals;
         for (const TotalBox& t : kTotalBoxes)
             if (!readNumbers({{t.box, &totals[t.content]}}, {"Text9", "Text5"})) return;
@@ -113,7 +114,7 @@ private:
     }
 
     void reset() {
-        clear({"Combo1", "Text5"});
+        clearAll({"Combo1"});
         for (const TotalBox& t : kTotalBoxes)
             setText(t.box, QString::fromUtf8(kZero));
         setText("Text9", QString::fromUtf8(kZero));

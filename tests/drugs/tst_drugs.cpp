@@ -1,17 +1,24 @@
 // What the case files cannot show well: that every drug row's texts use the exact
-// characters the program compares and shows, and that a window with its own menu
-// bar keeps its client area and sits centred with the bar counted in.
+// characters the program compares and shows, that a window with its own menu bar
+// keeps its client area and sits centred with the bar counted in, that the
+// composition card lists what each product adds as the product table does, and that
+// running totals stay the decimals they stand for however many bags are added.
 #include "app/menutable.h"
 #include "calcform/calcform.h"
+#include "calcform/numbers.h"
 #include "calcform/style.h"
 #include "drugs/bolusdose.h"
+#include "drugs/electrolyte.h"
 #include "drugs/infusionrate.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace kv;
@@ -31,6 +38,38 @@ QString lookAlikeIn(const char* text) {
     for (const auto& [c, what] : kLookAlikes)
         if (s.contains(c)) return QString("\"%1\" has a %2").arg(s, what);
     return {};
+}
+
+// Screen cells in the card's monospaced face: a full-width character takes two,
+// half-width katakana and ASCII one.
+int cells(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0x1100 && !(u >= 0xFF61 && u <= 0xFF9F) ? 2 : 1;
+}
+
+// The words of a line with the cell just past each word's end.
+QList<QPair<QString, int>> wordsWithEnds(const QString& line) {
+    QList<QPair<QString, int>> words;
+    int cell = 0;
+    QString word;
+    for (const QChar c : line + ' ') {
+        if (c == ' ') {
+            if (!word.isEmpty()) words.append({word, cell});
+            word.clear();
+        } else {
+            word += c;
+        }
+        cell += cells(c);
+    }
+    return words;
+}
+
+// A total in hundredths as the box must show it.
+QString hundredths(long h) {
+    QString s = QString::number(h / 100);
+    if (h % 100)
+        s += QString(".%1").arg(h % 100, 2, 10, QChar('0')).remove(QRegularExpression("0$"));
+    return s;
 }
 
 } // namespace
@@ -59,6 +98,74 @@ private slots:
                 const QString bad = lookAlikeIn(t);
                 QVERIFY2(bad.isEmpty(), qPrintable(QString(d.entry) + ": " + bad));
             }
+    }
+
+    // Each product's row of the card, a column per content right-aligned under its
+    // heading, holds exactly the amounts the table adds (the amino-acid bag's 1000 ml
+    // included).
+    void compositionCardListsWhatEachProductAdds() {
+        const QStringList lines = QString::fromUtf8(kElectrolyteCard).split('\n');
+        const QStringList headings = {"ml", "Na", "Cl", "K", "糖質", "ｱﾐﾉ酸", "脂肪", "窒素"};
+        QList<int> columnEnds;
+        for (const QString& line : lines) {
+            QStringList words;
+            for (const auto& [w, end] : wordsWithEnds(line))
+                words.append(w);
+            if (words != headings) continue;
+            for (const auto& [w, end] : wordsWithEnds(line))
+                columnEnds.append(end);
+        }
+        QCOMPARE(columnEnds.size(), headings.size());
+        for (const InfusionProduct& p : infusionProducts()) {
+            const QString name = QString::fromUtf8(p.text);
+            const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                return l.startsWith(name + "  ");
+            });
+            QVERIFY2(row != lines.end(), qPrintable("the card has no row for " + name));
+            int nameCells = 0;
+            for (const QChar c : name)
+                nameCells += cells(c);
+            QStringList shown(headings.size(), QString());
+            for (const auto& [w, end] : wordsWithEnds(*row)) {
+                if (end <= nameCells) continue;
+                const qsizetype column = columnEnds.indexOf(end);
+                QVERIFY2(column >= 0, qPrintable(name + ": " + w + " stands under no heading"));
+                shown[column] = w;
+            }
+            for (qsizetype i = 0; i < headings.size(); ++i) {
+                const std::optional<double> add = p.adds[static_cast<std::size_t>(i)];
+                const QString want = add ? QString::fromStdString(numberToText(*add)) : QString();
+                QVERIFY2(shown[i] == want, qPrintable(QString("%1 %2: the card shows \"%3\", the "
+                                                              "table adds \"%4\"")
+                                                          .arg(name, headings[i], shown[i], want)));
+            }
+        }
+    }
+
+    // From a typed start of 0 to 2 in hundredths, up to twelve bags of each product:
+    // every total is the exact decimal, counted here in integers.
+    void runningTotalsCarryNoNoise() {
+        long checked = 0;
+        for (long start = 0; start <= 200; start += 7) {
+            for (const InfusionProduct& p : infusionProducts()) {
+                Totals t;
+                t.amount.fill(start / 100.0);
+                for (long bags = 1; bags <= 12; ++bags) {
+                    t = addBag(t, &p);
+                    for (std::size_t i = 0; i < kContents; ++i) {
+                        const long add = p.adds[i] ? std::lround(*p.adds[i] * 100) : 0;
+                        const QString want = hundredths(start + bags * add);
+                        const QString shown = QString::fromStdString(numberToText(t.amount[i]));
+                        if (shown != want)
+                            QFAIL(qPrintable(QString("%1 × %2 from %3: %4, not %5")
+                                                 .arg(bags)
+                                                 .arg(p.text, hundredths(start), shown, want)));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 50000);
     }
 
     void menuBarAboveAnUnchangedClientArea_data() {
