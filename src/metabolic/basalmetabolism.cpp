@@ -1,6 +1,10 @@
 #include "basalmetabolism.h"
 
 #include "calcform/formtable.h"
+#include "calcform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kv::metabolic {
 
@@ -26,7 +30,11 @@ const BasalCoefficients& coefficientsFor(std::string_view sex) {
 }
 
 double basalMetabolism(const BasalCoefficients& c, double h, double w, double a) {
-    return ((c.base + w * c.perKg) + h * c.perCm) - a * c.perYear;
+    const double wTerm = w * c.perKg, hTerm = h * c.perCm, aTerm = a * c.perYear;
+    // An age beyond the formula's reach gives no energy, not a negative one.
+    const double scale =
+        std::max({std::fabs(c.base), std::fabs(wTerm), std::fabs(hTerm), std::fabs(aTerm)});
+    return nonNegative(((c.base + wTerm) + hTerm) - aTerm, scale);
 }
 
 const char* const kBaseCard = R"(男性: 基礎代謝量 = ((66 + 体重 × 13.7) + 身長 × 5) − 年齢 × 6.8
@@ -34,6 +42,9 @@ const char* const kBaseCard = R"(男性: 基礎代謝量 = ((66 + 体重 × 13.7
 
 性別の欄が 男性 と一字違わず一致しなければ女性の式を使います。
 身長 cm、体重 kg、年齢 歳、基礎代謝量 kcal/日
-表示: 整数に偶数丸め)";
+表示: 整数に偶数丸め
+
+基礎代謝量が負になるとき (年齢が式の範囲を外れるとき) は空欄です。
+身長か体重が 0 以下、年齢が負のときは計算せず、その欄を選択します。)";
 
 } // namespace kv::metabolic

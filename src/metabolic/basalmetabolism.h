@@ -25,7 +25,8 @@ std::span<const BasalCoefficients> basalCoefficients();
 // The row for a sex text, compared exactly as it stands.
 const BasalCoefficients& coefficientsFor(std::string_view sex);
 
-// Height in cm, weight in kg, age in years; kcal per day.
+// Height in cm, weight in kg, age in years; kcal per day, NaN where it would be
+// below 0.
 double basalMetabolism(const BasalCoefficients& c, double heightCm, double weightKg,
                        double ageYears);
 

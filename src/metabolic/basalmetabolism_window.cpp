@@ -21,13 +21,13 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1", .text = "性別", .left = 480, .top = 120, .width = 615, .height = 255, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1200, .top = 120, .width = 1095, .height = 300, .items = itemsOf(basalCoefficients(), &BasalCoefficients::sex)},
             {.kind = Kind::Label, .name = "Label2", .text = "身長", .left = 480, .top = 480, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 480, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 480, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label7", .text = "cm", .left = 2160, .top = 600, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "体重", .left = 480, .top = 840, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 840, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 840, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label8", .text = "kg", .left = 2160, .top = 960, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label4", .text = "年齢", .left = 480, .top = 1200, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 1200, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 1200, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1680, .width = 975, .height = 615},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1680, .width = 855, .height = 615},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1680, .width = 855, .height = 615},
@@ -60,7 +60,7 @@ private:
     }
 
     void reset() {
-        clear({"Combo1", "Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Combo1", "Text1", "Text2", "Text3"});
         focus("Combo1");
     }
 };

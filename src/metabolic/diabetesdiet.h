@@ -20,7 +20,7 @@ struct ActivityFactor {
 std::span<const ActivityFactor> activityFactors();
 
 // kcal per day; NaN for an activity text that is none of the list items, compared
-// exactly as it stands.
+// exactly as it stands, and for a height of 100 cm or below.
 double dietEnergy(double heightCm, std::string_view activity);
 
 // The window's formula card (F1).

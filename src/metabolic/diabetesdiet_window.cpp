@@ -18,7 +18,7 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "身長", .left = 120, .top = 240, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 240, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 240, .width = 975, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label2", .text = "cm", .left = 2040, .top = 240, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "身体活動", .left = 120, .top = 720, .width = 735, .height = 255, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 960, .top = 720, .width = 1575, .height = 300, .items = itemsOf(activityFactors(), &ActivityFactor::activity)},
@@ -48,13 +48,14 @@ private:
         if (!guard({"Text1", "Combo1"}, "Text1")) return;
         double h = 0;
         if (!readNumbers({{"Text1", &h}}, {"Text2"})) return;
-        // An activity that is none of the list items leaves the energy empty.
+        // An activity that is none of the list items, or a height with no standard
+        // weight, leaves the energy empty.
         writeNumber("Text2", dietEnergy(h, text("Combo1").toStdString()), 0);
         focus("Command2");
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Combo1"});
+        clearAll({"Text1", "Combo1"});
         focus("Text1");
     }
 };

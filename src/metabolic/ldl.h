@@ -7,7 +7,11 @@ class CalcForm;
 
 namespace kv::metabolic {
 
-// All in mg/dl.
+// Triglycerides from which on the estimate is not valid (mg/dl).
+inline constexpr double kFriedewaldTGLimit = 400;
+
+// All in mg/dl. NaN at triglycerides of 400 and above, and where the estimate comes
+// out below 0.
 double ldlCholesterol(double totalCholesterol, double triglycerides, double hdl);
 
 // The window's formula card (F1).

@@ -17,13 +17,13 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "T-Chol", .left = 240, .top = 240, .width = 615, .height = 255, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 240, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 240, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(3)", .text = "mg/dl", .left = 2040, .top = 240, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "TG", .left = 360, .top = 720, .width = 495, .height = 255, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 720, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 720, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(4)", .text = "mg/dl ", .left = 2040, .top = 720, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "HDL-C", .left = 240, .top = 1200, .width = 615, .height = 255, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 960, .top = 1200, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 960, .top = 1200, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(5)", .text = "mg/dl", .left = 2040, .top = 1200, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "LDLCommand1", .text = "Calculate", .left = 120, .top = 1680, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "LDLCommand2", .text = "Reset", .left = 1080, .top = 1680, .width = 855, .height = 495},
@@ -56,7 +56,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };

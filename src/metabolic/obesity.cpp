@@ -14,8 +14,9 @@ constexpr double kAbove = std::numeric_limits<double>::infinity();
 
 // Read top to bottom: the first row whose upper bound the value does not pass decides.
 template <typename Band> struct UpTo {
-    double bound; // inclusive
+    double bound; // inclusive, unless `below`
     Band band;
+    bool below = false; // the bound itself belongs to the next row
 };
 
 // clang-format off
@@ -27,8 +28,8 @@ constexpr UpTo<ObesityBand> kObesityBands[] = {
     {kAbove, ObesityBand::Obese},
 };
 
-// No band below normal: every BMI up to 25 is normal.
 constexpr UpTo<BMIBand> kBMIBands[] = {
+    {18.5, BMIBand::Lean, true},
     {25, BMIBand::Normal},
     {29, BMIBand::Overweight},
     {kAbove, BMIBand::Obese},
@@ -39,7 +40,7 @@ template <typename Band> std::optional<Band> bandOf(std::span<const UpTo<Band>> 
     x = decimal(x);
     if (!std::isfinite(x)) return std::nullopt;
     for (const UpTo<Band>& r : rows)
-        if (x <= r.bound) return r.band;
+        if (r.below ? x < r.bound : x <= r.bound) return r.band;
     return std::nullopt;
 }
 
@@ -50,6 +51,8 @@ double bodySurfaceArea(double h, double w) {
 }
 
 double standardWeight(double h) {
+    // At 100 cm and below there is no weight to measure against (nor a diet for it).
+    if (h <= 100) return std::numeric_limits<double>::quiet_NaN();
     return 0.9 * (h - 100);
 }
 
@@ -84,11 +87,12 @@ BMI = 体重 ÷ (身長 ÷ 100)^2
 
 肥満度:  ≤ −20 痩せ　≤ −10 体重減少　≤ 10 正常
 　　　　 ≤ 20 体重増加　20 < 肥満
-BMI:  ≤ 25 正常　≤ 29 肥満傾向　29 < 肥満
+BMI:  < 18.5 痩せ　≤ 25 正常　≤ 29 肥満傾向　29 < 肥満
 
-身長が 100 のとき肥満度とその判定は空欄、
-身長が 0 のとき BMI とその判定は空欄です。
-身長か体重が負のときは計算せず、その欄を選択します。
-空欄の入力があると、フォーカスは Reset に移ります。)";
+身長が 100 以下のとき標準体重、肥満度とその判定は空欄です
+(BSA と BMI は示します)。
+身長か体重が 0 以下のときは計算せず、その欄を選択します。
+空欄の入力があると、フォーカスはその欄 (身長、体重の順) に
+移ります。)";
 
 } // namespace kv::metabolic

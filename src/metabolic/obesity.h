@@ -11,12 +11,12 @@ class CalcForm;
 namespace kv::metabolic {
 
 enum class ObesityBand { Lean, Losing, Normal, Gaining, Obese };
-enum class BMIBand { Normal, Overweight, Obese };
+enum class BMIBand { Lean, Normal, Overweight, Obese };
 
 // Height in cm, weight in kg. NaN where the value cannot be computed (the root of a
 // negative, a zero divisor).
 double bodySurfaceArea(double heightCm, double weightKg);     // m2, DuBois
-double standardWeight(double heightCm);                       // kg
+double standardWeight(double heightCm);                       // kg; none at 100 cm or below
 double obesityDegree(double weightKg, double standardWeight); // % over the standard
 double bodyMassIndex(double heightCm, double weightKg);
 

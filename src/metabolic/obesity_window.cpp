@@ -17,10 +17,10 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "身長", .left = 480, .top = 120, .width = 495, .height = 255, .font = G9, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 120, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 960, .top = 120, .width = 975, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label1(2)", .text = "cm", .left = 2040, .top = 120, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "体重", .left = 480, .top = 480, .width = 495, .height = 255, .font = G9, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 480, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 960, .top = 480, .width = 975, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label1(3)", .text = "kg", .left = 2040, .top = 480, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 840, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 840, .width = 735, .height = 495},
@@ -44,9 +44,6 @@ const FormTable kForm{
 };
 // clang-format on
 
-// An empty box sends the focus to Reset, not back to the inputs.
-constexpr const char* kGuardFocus = "Command2";
-
 const char* bandText(ObesityBand b) {
     switch (b) {
     case ObesityBand::Lean: return "痩せ";
@@ -60,6 +57,7 @@ const char* bandText(ObesityBand b) {
 
 const char* bandText(BMIBand b) {
     switch (b) {
+    case BMIBand::Lean: return "痩せ";
     case BMIBand::Normal: return "正常";
     case BMIBand::Overweight: return "肥満傾向";
     case BMIBand::Obese: return "肥満";
@@ -81,18 +79,13 @@ public:
 
 private:
     void calculate() {
-        if (!guard({"Text1", "Text2"}, kGuardFocus)) return;
+        // The first empty box takes the caret; on Reset the next Enter would wipe
+        // what was typed.
+        if (!guard({"Text1"}, "Text1") || !guard({"Text2"}, "Text2")) return;
         double h = 0, w = 0;
-        const auto results = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
-        if (!readNumbers({{"Text1", &h}, {"Text2", &w}}, results)) return;
-        // No body has a negative height or weight: such a value cannot be computed
-        // with, rather than giving a BMI judged on a negative length.
-        for (const auto& [box, value] : {std::pair{"Text1", h}, std::pair{"Text2", w}}) {
-            if (value < 0) {
-                rejectInput(box, results);
-                return;
-            }
-        }
+        if (!readNumbers({{"Text1", &h}, {"Text2", &w}},
+                         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}))
+            return;
         const double sw = standardWeight(h);
         const double od = obesityDegree(w, sw);
         const double bmi = bodyMassIndex(h, w);
@@ -106,7 +99,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };
