@@ -40,30 +40,6 @@ QString lookAlikeIn(const char* text) {
     return {};
 }
 
-// Screen cells in the card's monospaced face: a full-width character takes two,
-// half-width katakana and ASCII one.
-int cells(QChar c) {
-    const char16_t u = c.unicode();
-    return u >= 0x1100 && !(u >= 0xFF61 && u <= 0xFF9F) ? 2 : 1;
-}
-
-// The words of a line with the cell just past each word's end.
-QList<QPair<QString, int>> wordsWithEnds(const QString& line) {
-    QList<QPair<QString, int>> words;
-    int cell = 0;
-    QString word;
-    for (const QChar c : line + ' ') {
-        if (c == ' ') {
-            if (!word.isEmpty()) words.append({word, cell});
-            word.clear();
-        } else {
-            word += c;
-        }
-        cell += cells(c);
-    }
-    return words;
-}
-
 // A total in hundredths as the box must show it.
 QString hundredths(long h) {
     QString s = QString::number(h / 100);
@@ -100,45 +76,27 @@ private slots:
             }
     }
 
-    // Each product's row of the card, a column per content right-aligned under its
-    // heading, holds exactly the amounts the table adds (the amino-acid bag's 1000 ml
-    // included).
+    // Each product has its line on the card, holding exactly what the table adds (the
+    // amino-acid bag's 1000 ml included), in the table's order of contents.
     void compositionCardListsWhatEachProductAdds() {
         const QStringList lines = QString::fromUtf8(kElectrolyteCard).split('\n');
-        const QStringList headings = {"ml", "Na", "Cl", "K", "糖質", "ｱﾐﾉ酸", "脂肪", "窒素"};
-        QList<int> columnEnds;
-        for (const QString& line : lines) {
-            QStringList words;
-            for (const auto& [w, end] : wordsWithEnds(line))
-                words.append(w);
-            if (words != headings) continue;
-            for (const auto& [w, end] : wordsWithEnds(line))
-                columnEnds.append(end);
-        }
-        QCOMPARE(columnEnds.size(), headings.size());
+        const char* const labels[kContents] = {"ml",   "Na",    "Cl",   "K",
+                                               "糖質", "ｱﾐﾉ酸", "脂肪", "窒素"};
         for (const InfusionProduct& p : infusionProducts()) {
             const QString name = QString::fromUtf8(p.text);
-            const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
-                return l.startsWith(name + "  ");
-            });
-            QVERIFY2(row != lines.end(), qPrintable("the card has no row for " + name));
-            int nameCells = 0;
-            for (const QChar c : name)
-                nameCells += cells(c);
-            QStringList shown(headings.size(), QString());
-            for (const auto& [w, end] : wordsWithEnds(*row)) {
-                if (end <= nameCells) continue;
-                const qsizetype column = columnEnds.indexOf(end);
-                QVERIFY2(column >= 0, qPrintable(name + ": " + w + " stands under no heading"));
-                shown[column] = w;
+            QStringList adds;
+            for (std::size_t i = 0; i < kContents; ++i) {
+                if (!p.adds[i]) continue;
+                const QString amount = QString::fromStdString(numberToText(*p.adds[i]));
+                // The volume leads, with its unit; the rest are named.
+                adds.append(i == 0 ? amount + " ml" : QString::fromUtf8(labels[i]) + " " + amount);
             }
-            for (qsizetype i = 0; i < headings.size(); ++i) {
-                const std::optional<double> add = p.adds[static_cast<std::size_t>(i)];
-                const QString want = add ? QString::fromStdString(numberToText(*add)) : QString();
-                QVERIFY2(shown[i] == want, qPrintable(QString("%1 %2: the card shows \"%3\", the "
-                                                              "table adds \"%4\"")
-                                                          .arg(name, headings[i], shown[i], want)));
-            }
+            const QString want = name + ": " + adds.join("、");
+            const qsizetype found =
+                std::count_if(lines.begin(), lines.end(),
+                              [&](const QString& l) { return l.startsWith(name + ":"); });
+            QVERIFY2(found == 1, qPrintable(QString("%1 lines for %2").arg(found).arg(name)));
+            QVERIFY2(lines.contains(want), qPrintable("the card lacks \"" + want + "\""));
         }
     }
 
