@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kv::renal {
 
@@ -13,8 +12,6 @@ namespace {
 
 using V = HyperNaVolume;
 using Q = HyperNaQuantity;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // clang-format off
 constexpr HyperNaVolumeItem kVolumes[] = {
@@ -69,7 +66,7 @@ double sodiumExcess(double tbw, double serumNa) {
 }
 
 HyperNaResult hyperNa(HyperNaVolume volume, double weight, double serumNa, double urinaryNa) {
-    HyperNaResult r{.quantity = hyperNaQuantity(volume), .amount = kNaN, .urineVolume = kNaN};
+    HyperNaResult r{.quantity = hyperNaQuantity(volume)};
     const double tbw = totalBodyWater(weight);
     // Each amount is a difference scaled by the body water: its noise sits at the body
     // water times the larger term.

@@ -2,6 +2,7 @@
 // the sodium excess in mEq, and for an excess the urine volume that sheds it.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -39,11 +40,11 @@ struct HyperNaResult {
     HyperNaQuantity quantity = HyperNaQuantity::None;
     // The deficit or the excess, unrounded; NaN for no quantity, and where it would be
     // below 0 (a serum Na below 140 is no hypernatraemia to treat).
-    double amount;
+    double amount = std::numeric_limits<double>::quiet_NaN();
     int decimals = 0; // what the amount is rounded to: litres to 0.1, mEq whole
     // For an excess, the urine volume in litres that sheds it, unrounded; NaN where the
     // urinary Na is 0 (an empty box reads as 0), which names no volume.
-    double urineVolume;
+    double urineVolume = std::numeric_limits<double>::quiet_NaN();
     double urineVolumeScale = 0; // the largest term of the difference it is taken from
 };
 
