@@ -4,6 +4,7 @@
 
 #include "calcform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -86,7 +87,8 @@ constexpr Limit ceilingAt(double v) {
     return {Limit::Ceiling, v};
 }
 
-// Expected PaCO2 = 40 − factor × (24 − HCO3), for each bound.
+// Expected PaCO2 = 40 − factor × (24 − HCO3), for each bound. A metabolic alkalosis
+// raises the PaCO2 by 0.5 to 1 Torr for each mEq/l of bicarbonate gained.
 struct PaCO2Rule {
     Disorder disorder;
     double lowFactor;
@@ -97,7 +99,7 @@ struct PaCO2Rule {
 // clang-format off
 constexpr PaCO2Rule kExpectedPaCO2[] = {
     {Disorder::MetabolicAcidosis, 1.3, floorAt(15), 1, floorAt(15)},
-    {Disorder::MetabolicAlkalosis, 1, unlimited, 1.3, ceilingAt(60)},
+    {Disorder::MetabolicAlkalosis, 0.5, unlimited, 1, ceilingAt(60)},
 };
 // clang-format on
 
@@ -123,12 +125,21 @@ Causes causesBy(std::span<const ValueRow> table, double value) {
     return Causes::None;
 }
 
-std::optional<Level> level(double x, double lowBelow, double normalUpTo) {
+std::optional<Level> level(double x, double scale, double lowBelow, double normalUpTo) {
     if (!std::isfinite(x)) return std::nullopt;
-    x = decimal(x);
+    x = decimal(x, scale);
     if (x < lowBelow) return Level::Low;
     if (x <= normalUpTo) return Level::Normal;
     return Level::High;
+}
+
+// base − factor × (reference − value), as the decimal it stands for: its noise sits at
+// the larger of its two terms.
+double expected(double base, double factor, double reference, double value) {
+    const double x = base - factor * (reference - value);
+    const double scale = std::max(
+        std::fabs(base), std::fabs(factor) * std::max(std::fabs(reference), std::fabs(value)));
+    return decimal(x, scale);
 }
 
 const NormalPHRow& normalPHRow(const BloodGas& g) {
@@ -147,12 +158,16 @@ double correctedHCO3(double hco3, double anionGap) {
     return (hco3 + anionGap) - 12;
 }
 
-std::optional<Level> anionGapLevel(double ag) {
-    return level(ag, 10, 14);
+double anionGapScale(double na, double cl, double hco3) {
+    return std::max({std::fabs(na), std::fabs(cl), std::fabs(hco3), 12.0});
 }
 
-std::optional<Level> correctedHCO3Level(double c) {
-    return level(c, 23, 26);
+std::optional<Level> anionGapLevel(double ag, double scale) {
+    return level(ag, scale, 10, 14);
+}
+
+std::optional<Level> correctedHCO3Level(double c, double scale) {
+    return level(c, scale, 23, 26);
 }
 
 Disorder primaryDisorder(double pH, double hco3, double paCO2) {
@@ -165,19 +180,17 @@ Compensation compensation(Disorder d, const BloodGas& g) {
     if (d == Disorder::Undetermined)
         return normalPHRow(g).review ? Compensation{Compensation::Review} : Compensation{};
 
-    const double dHCO3 = 24 - g.hco3;
     for (const PaCO2Rule& r : kExpectedPaCO2) {
         if (r.disorder != d) continue;
-        const double low = decimal(40 - r.lowFactor * dHCO3);
-        const double high = decimal(40 - r.highFactor * dHCO3);
+        const double low = expected(40, r.lowFactor, 24, g.hco3);
+        const double high = expected(40, r.highFactor, 24, g.hco3);
         if (!std::isfinite(low) || !std::isfinite(high)) return {};
         return {Compensation::PaCO2Range, r.lowLimit.apply(low), r.highLimit.apply(high)};
     }
 
-    const double dCO2 = 40 - g.paCO2;
     for (const HCO3Rule& r : kExpectedHCO3) {
         if (r.disorder != d || r.course != g.course) continue;
-        const double e = decimal(24 - r.factor * dCO2);
+        const double e = expected(24, r.factor, 40, g.paCO2);
         if (!std::isfinite(e)) return {};
         return {Compensation::HCO3Value, r.limit.apply(e)};
     }
@@ -187,7 +200,9 @@ Compensation compensation(Disorder d, const BloodGas& g) {
 Causes causes(Disorder d, const BloodGas& g, double ag) {
     switch (d) {
     case Disorder::MetabolicAcidosis:
-        return std::isfinite(ag) ? causesBy(kAcidosisByGap, decimal(ag)) : Causes::None;
+        return std::isfinite(ag)
+                   ? causesBy(kAcidosisByGap, decimal(ag, anionGapScale(g.na, g.cl, g.hco3)))
+                   : Causes::None;
     case Disorder::MetabolicAlkalosis: return causesBy(kAlkalosisByUrinaryCl, g.urinaryCl);
     case Disorder::Undetermined: return normalPHRow(g).causes;
     default: return Causes::None;
@@ -199,7 +214,8 @@ const char* const kAnionGapCard = R"(Anion Gap = (Na − Cl) − HCO3-
 
 12 mEq/l: 正常な Anion Gap
 pH、HCO3-、PaCO2、Na、Cl は必須、尿中Cl の空欄は 0 (未測定)。
-表示: Anion Gap、補正HCO3- とも丸めずに表示
+HCO3-、Na、Cl、尿中Cl が負のときは計算せず、結果はすべて空欄です。
+表示: Anion Gap、補正HCO3- とも丸めずに、入力した小数の桁で表示
 判定は丸める前の値で行います。
 Anion Gap:  < 10 低値　10 ≤ ～ ≤ 14 正常　14 < 高値
 補正HCO3-:  < 23 低値　23 ≤ ～ ≤ 26 正常　26 < 高値
@@ -218,8 +234,8 @@ pH < 7.37、22 ≤ HCO3-、PaCO2 ≤ 43 → 空欄
 　40 − 1.3 × (24 − HCO3-) ～ 40 − 1 × (24 − HCO3-)
 　どちらの端も下限 15
 代謝性アルカローシス: 予測PaCO2 の範囲
-　40 − 1 × (24 − HCO3-) ～ 40 − 1.3 × (24 − HCO3-)
-　上の端は上限 60
+　40 − 0.5 × (24 − HCO3-) ～ 40 − 1 × (24 − HCO3-)
+　上の端は上限 60、下の端は制限なし (HCO3- 48 → 52～60Torr)
 呼吸性アシドーシス: 予測HCO3- = 24 − k × (40 − PaCO2)
 　急性 k = 0.1 (上限 30)　慢性 k = 0.4 (上限 42)
 呼吸性アルカローシス: 予測HCO3- = 24 − k × (40 − PaCO2)
@@ -230,20 +246,19 @@ pH < 7.37、22 ≤ HCO3-、PaCO2 ≤ 43 → 空欄
 
 考えられる原因
 代謝性アシドーシス (Anion Gap は丸める前の値):
-　Anion Gap ≤ 15 → HCO3-の喪失(下痢)，尿細管性アシドーシス，
-　　希釈性アシドーシス
-　15 < Anion Gap → 乳酸アシドーシス，ケトアシドーシス，尿毒症，
-　　アスピリン中毒
+　Anion Gap ≤ 15 → HCO3-の喪失(下痢），尿細管性ｱｼﾄﾞｰｼｽ，
+　　希釈性ｱｼﾄﾞｰｼｽ
+　15 < Anion Gap → 乳酸ｱｼﾄﾞｰｼｽ，ｹﾄｱｼﾄﾞｰｼｽ，尿毒症，ｱｽﾋﾟﾘﾝ中毒
 代謝性アルカローシス:
 　0 < 尿中Cl < 10 → 嘔吐，利尿剤
-　20 ≤ 尿中Cl → ミネラルコルチコイド，バーター症候群，
-　　副甲状腺機能低下症，二次性高アルドステロン症
-　尿中Cl ≤ 0 (空欄)、10 ≤ 尿中Cl < 20 → 空欄
+　20 ≤ 尿中Cl → ﾐﾈﾗﾙｺﾙﾁｺｲﾄﾞ，ﾊﾞｰﾀｰ症候群，副甲状腺機能低下症，
+　　二次性高ｱﾙﾄﾞｽﾃﾛﾝ症
+　尿中Cl が空欄または 0、10 ≤ 尿中Cl < 20 → 空欄
 判定保留:
-　HCO3- < 22、PaCO2 < 37 → 潜在性の代謝性アシドーシスと
-　　呼吸性アルカローシスの可能性があります
-　26 < HCO3-、43 < PaCO2 → 潜在性の代謝性アルカローシスと
-　　呼吸性アシドーシスの可能性があります
+　HCO3- < 22、PaCO2 < 37 → 潜在性の代謝性ｱｼﾄﾞｰｼｽと
+　　呼吸性ｱﾙｶﾛｰｼｽの可能性があります
+　26 < HCO3-、43 < PaCO2 → 潜在性の代謝性ｱﾙｶﾛｰｼｽと
+　　呼吸性ｱｼﾄﾞｰｼｽの可能性があります
 　この二つでは代償作用に「病歴または経過を再検討して下さい」
 　それ以外 → 正常範囲です (代償作用は空欄)
 呼吸性の障害では原因は空欄です。)";

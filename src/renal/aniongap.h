@@ -59,16 +59,20 @@ struct BloodGas {
 
 double anionGap(double na, double cl, double hco3);
 double correctedHCO3(double hco3, double anionGap);
+// The largest term of the anion gap and the corrected HCO3-, where the binary noise
+// of their differences sits: the scale they are judged and written at (decimal()).
+double anionGapScale(double na, double cl, double hco3);
 
-// Bands of the unrounded values; none for a non-number.
-std::optional<Level> anionGapLevel(double anionGap);
-std::optional<Level> correctedHCO3Level(double correctedHCO3);
+// Bands of the unrounded values at that scale; none for a non-number.
+std::optional<Level> anionGapLevel(double anionGap, double scale);
+std::optional<Level> correctedHCO3Level(double correctedHCO3, double scale);
 
 Disorder primaryDisorder(double pH, double hco3, double paCO2);
 
 // A bound that is not a number gives no compensation at all.
 Compensation compensation(Disorder d, const BloodGas& g);
-// A metabolic acidosis whose anion gap is not a number has no causes line.
+// A metabolic acidosis whose anion gap is not a number has no causes line. The gap is
+// judged at the scale of the electrolytes in `g`.
 Causes causes(Disorder d, const BloodGas& g, double anionGap);
 
 // The window's formula card (F1).

@@ -24,18 +24,18 @@ const FormTable kForm{
             {.kind = Kind::Input, .name = "Text3", .left = 2040, .top = 0, .width = 615, .height = 270},
             {.kind = Kind::Label, .name = "Label9", .text = "Torr", .left = 2760, .top = 120, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label4", .text = "HCO3-", .left = 0, .top = 240, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 600, .top = 240, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 600, .top = 240, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label8", .text = "mEq/l", .left = 1320, .top = 360, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label6", .text = "Na", .left = 240, .top = 480, .width = 255, .height = 255, .align = Align::Right, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 600, .top = 480, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 600, .top = 480, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label10", .text = "mEq/l", .left = 1320, .top = 600, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label14", .text = "臨床経過", .left = 1920, .top = 600, .width = 855, .height = 255, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Label, .name = "Label7", .text = "Cl", .left = 240, .top = 720, .width = 255, .height = 255, .align = Align::Right, .buddy = "Text5"},
-            {.kind = Kind::Input, .name = "Text5", .left = 600, .top = 720, .width = 615, .height = 270},
+            {.kind = Kind::Input, .name = "Text5", .left = 600, .top = 720, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label11", .text = "mEq/l", .left = 1320, .top = 840, .width = 495, .height = 255},
             {.kind = Kind::Choice, .name = "Combo1", .left = 2040, .top = 840, .width = 1095, .height = 300, .items = {"急性", "慢性"}},
             {.kind = Kind::Label, .name = "Label15", .text = "尿中Cl", .left = 0, .top = 960, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text13"},
-            {.kind = Kind::Input, .name = "Text13", .left = 600, .top = 960, .width = 615, .height = 270, .flags = NoTabStop},
+            {.kind = Kind::Input, .name = "Text13", .left = 600, .top = 960, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label16", .text = "mEq/l", .left = 1320, .top = 1080, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 0, .top = 1320, .width = 1215, .height = 255},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1320, .width = 735, .height = 255},
@@ -52,9 +52,10 @@ const FormTable kForm{
             {.kind = Kind::Result, .name = "Text11", .left = 0, .top = 2520, .width = 3255, .height = 270, .accessibleName = "代償作用"},
             {.kind = Kind::Result, .name = "Text12", .left = 0, .top = 2760, .width = 3255, .height = 495, .flags = MultiLine, .accessibleName = "考えられる原因"},
         },
-    .enterChain = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Command1"},
-    .tabOrder = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Command1", "Command2",
-                 "Command3"},
+    // Urinary Cl comes last, so that the course picked above it still moves on to it.
+    .enterChain = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Text13", "Command1"},
+    .tabOrder = {"Text1", "Text3", "Text2", "Text4", "Text5", "Combo1", "Text13", "Command1",
+                 "Command2", "Command3"},
     .formulaCard = kAnionGapCard,
 };
 // clang-format on
@@ -126,7 +127,7 @@ public:
         onClick("Command1", [this] { calculate(); });
         onClick("Command2", [this] { reset(); });
         onClick("Command3", [this] { leave(); });
-        onSelect("Combo1", [this] { focus("Command1"); });
+        onSelect("Combo1", [this] { focus("Text13"); });
     }
 
 private:
@@ -139,12 +140,13 @@ private:
 
         const double ag = anionGap(g.na, g.cl, g.hco3);
         const double corrected = correctedHCO3(g.hco3, ag);
+        const double scale = anionGapScale(g.na, g.cl, g.hco3);
         const Disorder d = primaryDisorder(g.pH, g.hco3, g.paCO2);
 
-        writeValue("Text6", ag);
-        setText("Text7", verdict(anionGapLevel(ag)));
-        writeValue("Text8", corrected);
-        setText("Text9", verdict(correctedHCO3Level(corrected)));
+        writeValue("Text6", ag, scale);
+        setText("Text7", verdict(anionGapLevel(ag, scale)));
+        writeValue("Text8", corrected, scale);
+        setText("Text9", verdict(correctedHCO3Level(corrected, scale)));
         setText("Text10", QString::fromUtf8(disorderText(d)));
         setText("Text11", compensationText(compensation(d, g)));
         setText("Text12", QString::fromUtf8(causesText(causes(d, g, ag))));
@@ -166,8 +168,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-               "Text10", "Combo1", "Text11", "Text12", "Text13"});
+        clearAll({"Text1", "Text2", "Text3", "Text4", "Text5", "Combo1", "Text13"});
         focus("Text1");
     }
 };

@@ -16,7 +16,7 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "Wt", .left = 720, .top = 240, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 240, .width = 735, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 240, .width = 735, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label3", .text = "kg", .left = 2280, .top = 240, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label2", .text = "Base Excess", .left = 240, .top = 720, .width = 1095, .height = 255, .align = Align::Right, .buddy = "Text2"},
             {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 720, .width = 735, .height = 270},
@@ -75,7 +75,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };

@@ -19,10 +19,10 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1(0)", .text = "測定Ca濃度", .left = 240, .top = 240, .width = 1095, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 240, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 240, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(4)", .text = "mg/dl", .left = 2520, .top = 240, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label1(1)", .text = "アルブミン濃度", .left = 0, .top = 720, .width = 1335, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 720, .width = 975, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 720, .width = 975, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label1(5)", .text = "g/dl", .left = 2520, .top = 720, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1320, .width = 1095, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1320, .width = 975, .height = 495},
@@ -66,12 +66,12 @@ private:
         if (!readNumbers({{"Text1", &calcium}, {"Text2", &albumin}}, {"Text3", "Text4"})) return;
         const double c = correctedCalcium(calcium, albumin);
         writeNumber("Text3", c, 1);
-        setText("Text4", verdict(calciumBand(c)));
+        setText("Text4", verdict(calciumBand(c, correctedCalciumScale(calcium, albumin))));
         focus("Command2");
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2"});
         focus("Text1");
     }
 };

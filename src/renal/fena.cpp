@@ -24,6 +24,7 @@ Na は mEq/L、Cr は mg/dl、FENa は % (× 100)。
 
 判定:  FENa < 1 腎前性腎不全　1 ≤ FENa 腎性腎不全
 血漿Na濃度、尿中Cr濃度、血漿Cr濃度のどれかが 0 のとき
-FENa と判定は空欄です。)";
+FENa と判定は空欄です。
+濃度のどれかが負のときは計算せず、FENa と判定は空欄です。)";
 
 } // namespace kv::renal

@@ -20,16 +20,16 @@ const FormTable kForm{
         {
             {.kind = Kind::Label, .name = "Label1", .text = "尿中Ｎａ排泄率(FENa)", .left = 480, .top = 120, .width = 2415, .height = 255, .font = G975, .align = Align::Center, .flags = Underline},
             {.kind = Kind::Label, .name = "Label2", .text = "尿中Na濃度", .left = 240, .top = 480, .width = 1095, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 480, .width = 735, .height = 270, .font = G9},
+            {.kind = Kind::Input, .name = "Text1", .left = 1440, .top = 480, .width = 735, .height = 270, .font = G9, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7(0)", .text = "mEq/L", .left = 2280, .top = 600, .width = 615, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label3", .text = "血漿Na濃度", .left = 360, .top = 840, .width = 975, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 840, .width = 735, .height = 270, .font = G9},
+            {.kind = Kind::Input, .name = "Text2", .left = 1440, .top = 840, .width = 735, .height = 270, .font = G9, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7(1)", .text = "mEq/L", .left = 2280, .top = 960, .width = 615, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label4", .text = "尿中Cr濃度", .left = 360, .top = 1200, .width = 975, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1440, .top = 1200, .width = 735, .height = 270, .font = G9},
+            {.kind = Kind::Input, .name = "Text3", .left = 1440, .top = 1200, .width = 735, .height = 270, .font = G9, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7(2)", .text = "mg/dl", .left = 2280, .top = 1320, .width = 615, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label5", .text = "血漿Cr濃度", .left = 360, .top = 1560, .width = 975, .height = 255, .font = G9, .align = Align::Right, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 1440, .top = 1560, .width = 735, .height = 270, .font = G9},
+            {.kind = Kind::Input, .name = "Text4", .left = 1440, .top = 1560, .width = 735, .height = 270, .font = G9, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7(3)", .text = "mg/dl", .left = 2280, .top = 1680, .width = 495, .height = 255, .font = G9},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 240, .top = 1920, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 1920, .width = 735, .height = 495},
@@ -80,7 +80,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
+        clearAll({"Text1", "Text2", "Text3", "Text4"});
         focus("Text1");
     }
 };

@@ -15,7 +15,7 @@ struct Row {
 
 // A high excretion means the kidney sheds what comes in; a low one is sorted by the
 // clearance and then the aldosterone. An excretion from 50 up to 60 names nothing, and
-// an unmeasured aldosterone reads as 0, so low.
+// an unmeasured aldosterone is neither low nor high.
 // clang-format off
 constexpr Row kRows[] = {
     {atLeast(60), any, any, HyperkalemiaCause::ExcessIntakeOrCellNecrosis},
@@ -40,15 +40,16 @@ const char* const kHyperkalemiaCard = R"(考えられる原因 (上の行から�
 0 < 1日尿中K排泄量 < 50、20 ≤ Ccr、血中ｱﾙﾄﾞｽﾃﾛﾝ濃度 < 10
 　→ Addison病
 0 < 1日尿中K排泄量 < 50、20 ≤ Ccr、10 ≤ 血中ｱﾙﾄﾞｽﾃﾛﾝ濃度
-　→ スピロノラクトン，間質性腎炎，SLE
+　→ ｽﾋﾟﾉﾛﾗｸﾄﾝ，間質性腎炎，SLE
 どの行にも当てはまらない → 空欄
 (50 ≤ 1日尿中K排泄量 < 60 もここに入ります)
 
 1日尿中K排泄量は mEq/日、Ccr は ml/min、
 血中ｱﾙﾄﾞｽﾃﾛﾝ濃度は ng/dl (10 ng/dl の閾値の単位)。
-空欄は 0 として扱います。未測定のアルドステロンは 0 で、
-< 10 の行に入ります。0 以下の排泄量や Ccr は
-それを見る行のどれにも当てはまりません。
-治療は固定の文です。)";
+空欄の排泄量と Ccr は 0 で、それを見る行のどれにも当てはまりません。
+空欄の血中ｱﾙﾄﾞｽﾃﾛﾝ濃度 (未測定) は < 10 にも 10 ≤ にも当てはまらず、
+20 ≤ Ccr の低い排泄量では原因は空欄です。
+負の値は計算せず、原因は空欄です。
+治療は固定の文で、Reset でも消えません。)";
 
 } // namespace kv::renal

@@ -16,6 +16,7 @@ enum class HyperkalemiaCause {
     SpironolactoneNephritisOrSLE, // also interstitial nephritis
 };
 
+// NaN for a value not measured: it meets no condition that needs it.
 struct HyperkalemiaValues {
     double urinaryKPerDay = 0; // mEq/day
     double ccr = 0;            // ml/min

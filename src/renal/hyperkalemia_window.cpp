@@ -2,6 +2,8 @@
 
 #include "calcform/calcform.h"
 
+#include <limits>
+
 namespace kv::renal {
 
 namespace {
@@ -17,24 +19,22 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "1日尿中K排泄量", .left = 0, .top = 240, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4", .text = "mEq/日", .left = 2520, .top = 240, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label2", .text = "Ccr", .left = 120, .top = 600, .width = 1335, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5", .text = "ml/min", .left = 2520, .top = 600, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "血中ｱﾙﾄﾞｽﾃﾛﾝ濃度", .left = 0, .top = 960, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label6", .text = "ng/dl", .left = 2520, .top = 960, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1320, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1320, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2160, .top = 1320, .width = 855, .height = 495, .flags = Cancel},
             {.kind = Kind::Result, .name = "Text4", .left = 120, .top = 1920, .width = 2895, .height = 270, .accessibleName = "考えられる原因"},
-            {.kind = Kind::Result, .name = "Text5", .text = "1) ｶﾙﾁｺｰﾙ　10～30ml\n2) ﾒｲﾛﾝ　50～100ml\n3) ｸﾞﾙｺｰｽ3gに対してｲﾝｼｭﾘﾝ1単位\n4) ｶﾘﾒｰﾄ30g+10%ｸﾞﾙｺｰｽ100ml注腸\n", .left = 120, .top = 2280, .width = 2895, .height = 855, .align = Align::Left, .flags = MultiLine, .accessibleName = "治療"},
+            {.kind = Kind::Result, .name = "Text5", .text = "1) ｶﾙﾁｺｰﾙ　10～30ml\n2) ﾒｲﾛﾝ　50～100ml\n3) ｸﾞﾙｺｰｽ3gに対してｲﾝｼｭﾘﾝ1単位\n4) ｶﾘﾒｰﾄ30g+10%ｸﾞﾙｺｰｽ100ml注腸\n", .left = 120, .top = 2280, .width = 2895, .height = 855, .align = Align::Left, .flags = MultiLine | Kept, .accessibleName = "治療"},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
-    .tabOrder = {"Command3", "Command2", "Command1", "Text3", "Text2", "Text1"},
-    // Tab starts at the back button, but typing starts at the head of the Enter chain.
-    .firstFocus = "Text1",
+    .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2", "Command3"},
     .formulaCard = kHyperkalemiaCard,
 };
 // clang-format on
@@ -59,13 +59,15 @@ public:
     }
 
 private:
-    // No box is required: an empty one counts as 0.
+    // No box is required: an empty excretion or clearance counts as 0, which no row
+    // takes for a finding; an empty aldosterone is not measured.
     void calculate() {
         HyperkalemiaValues v;
         if (!readNumbersOrZero(
                 {{"Text1", &v.urinaryKPerDay}, {"Text2", &v.ccr}, {"Text3", &v.aldosterone}},
                 {"Text4"}))
             return;
+        if (text("Text3").isEmpty()) v.aldosterone = std::numeric_limits<double>::quiet_NaN();
 
         setText("Text4", QString::fromUtf8(causeText(hyperkalemiaCause(v))));
         focus("Command2");
@@ -73,7 +75,7 @@ private:
 
     // The notes in Text5 stay.
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };

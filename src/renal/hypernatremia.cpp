@@ -1,8 +1,10 @@
 #include "hypernatremia.h"
 
 #include "calcform/formtable.h"
+#include "calcform/numbers.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 namespace kv::renal {
 
@@ -24,11 +26,12 @@ struct Row {
     Q quantity;
 };
 
-// A contracted patient has lost water; a normal or expanded one carries sodium.
+// A contracted or euvolaemic patient has lost water; only an expanded one carries
+// sodium (a diuretic would deepen the deficit of the others).
 // clang-format off
 constexpr Row kRows[] = {
     {V::Decreased, Q::WaterDeficit},
-    {V::Normal, Q::SodiumExcess},
+    {V::Normal, Q::WaterDeficit},
     {V::Increased, Q::SodiumExcess},
 };
 // clang-format on
@@ -62,36 +65,49 @@ double sodiumExcess(double tbw, double serumNa) {
     return tbw * (serumNa - 140);
 }
 
-double hyperNaAmount(HyperNaQuantity q, double weight, double serumNa) {
+HyperNaResult hyperNa(HyperNaVolume volume, double weight, double serumNa, double urinaryNa) {
+    HyperNaResult r{.quantity = hyperNaQuantity(volume)};
     const double tbw = totalBodyWater(weight);
-    switch (q) {
-    case Q::WaterDeficit: return waterDeficit(tbw, serumNa);
-    case Q::SodiumExcess: return sodiumExcess(tbw, serumNa);
+    // Each amount is a difference scaled by the body water: its noise sits at the body
+    // water times the larger term.
+    switch (r.quantity) {
+    case Q::WaterDeficit:
+        r.amount = nonNegative(waterDeficit(tbw, serumNa),
+                               std::fabs(tbw) * std::max(std::fabs(serumNa) / 140, 1.0));
+        r.decimals = 1;
+        break;
+    case Q::SodiumExcess: {
+        const double scale = std::fabs(tbw) * std::max(std::fabs(serumNa), 140.0);
+        r.amount = nonNegative(sodiumExcess(tbw, serumNa), scale);
+        r.urineVolume = divide(r.amount, urinaryNa);
+        r.urineVolumeScale = divide(scale, std::fabs(urinaryNa));
+        break;
+    }
     case Q::None: break;
     }
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-double urineVolume(double excess, double urinaryNa) {
-    return urinaryNa == 0 ? 0 : excess / urinaryNa;
+    return r;
 }
 
 const char* const kHyperNaCard = R"(体内総水分量 (L) = Wt × 0.6
-体液量 減少:
+体液量 減少・正常:
 　水分不足量 (L) = 体内総水分量 × (血清Na ÷ 140 − 1)
-体液量 正常・増加:
+体液量 増加:
 　過剰ナトリウム量 (mEq) = 体内総水分量 × (血清Na − 140)
 　必要な尿量 (L) = 過剰ナトリウム量 ÷ 尿中Na
 
 0.6: 体重に占める体内総水分量の割合 (Wt は kg)
 140 mEq/L: 血清Na の正常値
-尿中Na が空欄または 0 のとき、必要な尿量は 0 です。
 
-表示: 水分不足量・過剰ナトリウム量は整数に偶数丸め
+表示: 水分不足量は小数第1位、過剰ナトリウム量は整数に偶数丸め
+(Wt 5 kg、血清Na 160 の水分不足量は 0.4 L)
 必要な尿量は丸める前の過剰ナトリウム量から求め、
 丸めずに治療の文の中に表示します。
-体液量が一覧のどれでもないとき、項目名・単位・治療は空欄、
-量は前の計算のままです。
-体液量、Wt、血清Na のどれかが空欄なら計算しません。)";
+尿中Na が空欄または 0 のとき、治療の文は尿量の前で終わります。
+
+空欄のまま:
+体液量、Wt、血清Na のどれかが空欄なら計算しません。
+Wt が 0 以下、血清Na・尿中Na が負のときは計算せず、結果はすべて空欄。
+血清Na が 140 未満のとき、または体液量が一覧のどれでもないとき、
+項目名・量・単位・治療は空欄です。)";
 
 } // namespace kv::renal

@@ -2,6 +2,7 @@
 // the sodium excess in mEq, and for an excess the urine volume that sheds it.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -34,11 +35,21 @@ HyperNaQuantity hyperNaQuantity(HyperNaVolume volume);
 double totalBodyWater(double weight);            // L, from kg
 double waterDeficit(double tbw, double serumNa); // L
 double sodiumExcess(double tbw, double serumNa); // mEq
-// The quantity's amount for a weight and serum Na; NaN for None.
-double hyperNaAmount(HyperNaQuantity q, double weight, double serumNa);
-// The urine volume in litres that sheds the excess; none is needed (0) when urinary Na
-// is 0, which is also what an unmeasured urinary Na reads as.
-double urineVolume(double sodiumExcess, double urinaryNa);
+
+struct HyperNaResult {
+    HyperNaQuantity quantity = HyperNaQuantity::None;
+    // The deficit or the excess, unrounded; NaN for no quantity, and where it would be
+    // below 0 (a serum Na below 140 is no hypernatraemia to treat).
+    double amount = std::numeric_limits<double>::quiet_NaN();
+    int decimals = 0; // what the amount is rounded to: litres to 0.1, mEq whole
+    // For an excess, the urine volume in litres that sheds it, unrounded; NaN where the
+    // urinary Na is 0 (an empty box reads as 0), which names no volume.
+    double urineVolume = std::numeric_limits<double>::quiet_NaN();
+    double urineVolumeScale = 0; // the largest term of the difference it is taken from
+};
+
+// Weight in kg, serum and urinary Na in mEq/L.
+HyperNaResult hyperNa(HyperNaVolume volume, double weight, double serumNa, double urinaryNa);
 
 // The window's formula card (F1).
 extern const char* const kHyperNaCard;

@@ -21,13 +21,13 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1", .text = "体液量", .left = 240, .top = 0, .width = 735, .height = 255, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1200, .top = 0, .width = 1095, .height = 300, .items = itemsOf(hyperNaVolumes(), &HyperNaVolumeItem::text)},
             {.kind = Kind::Label, .name = "Label4", .text = "Wt", .left = 480, .top = 360, .width = 495, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 360, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 360, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label2", .text = "kg", .left = 2160, .top = 480, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label5", .text = "血清Na", .left = 120, .top = 720, .width = 855, .height = 375, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 720, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 720, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label3", .text = "mEq/L", .left = 2160, .top = 840, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label7", .text = "尿中Na", .left = 240, .top = 1080, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text6"},
-            {.kind = Kind::Input, .name = "Text6", .left = 1200, .top = 1080, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text6", .left = 1200, .top = 1080, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label8", .text = "mEq/L", .left = 2160, .top = 1200, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 975, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1440, .width = 735, .height = 375},
@@ -81,36 +81,33 @@ private:
         // An unmeasured urinary Na reads as 0.
         if (!readNumbersOrZero({{"Text6", &urinaryNa}}, results)) return;
 
-        const HyperNaQuantity q = hyperNaQuantity(hyperNaVolumeOf(text("Combo1").toStdString()));
-        const QuantityText* t = textsOf(q);
-        if (!t) {
-            // The amount of the last calculation stays, without its name or unit.
-            clear({"Text3", "Label6", "Text5"});
+        const HyperNaResult r =
+            hyperNa(hyperNaVolumeOf(text("Combo1").toStdString()), weight, serumNa, urinaryNa);
+        const QuantityText* t = textsOf(r.quantity);
+        if (!t || !std::isfinite(r.amount)) {
+            // No quantity to act on: not its name, its unit nor its advice either.
+            clear(results);
             focus("Command1");
             return;
         }
-
-        const double amount = hyperNaAmount(q, weight, serumNa);
         setText("Text3", QString::fromUtf8(t->name));
-        writeNumber("Text4", amount, 0);
+        writeNumber("Text4", r.amount, r.decimals);
         setText("Label6", QString::fromUtf8(t->unit));
-        setText("Text5", advice(*t, amount, urinaryNa));
+        setText("Text5", advice(*t, r));
         focus("Command1");
     }
 
-    // The urine volume is written unrounded. Advice that states a volume for an excess
-    // or a volume that is not a number is not given at all.
-    static QString advice(const QuantityText& t, double amount, double urinaryNa) {
+    // The urine volume is written unrounded; where there is none (no urinary Na) the
+    // sentence ends before it.
+    static QString advice(const QuantityText& t, const HyperNaResult& r) {
         QString s = QString::fromUtf8(t.advice);
-        if (!t.afterVolume) return s;
-        const QString v = valueText(urineVolume(amount, urinaryNa));
-        // urineVolume gives 0 for no urinary Na even where the amount is no number.
-        if (!std::isfinite(amount) || v.isEmpty()) return {};
-        return s + v + QString::fromUtf8(t.afterVolume);
+        const QString v = valueText(r.urineVolume, r.urineVolumeScale);
+        if (t.afterVolume && !v.isEmpty()) s += v + QString::fromUtf8(t.afterVolume);
+        return s;
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Combo1", "Label6"});
+        clearAll({"Text1", "Text2", "Text6", "Combo1", "Label6"});
         focus("Combo1");
     }
 };

@@ -16,19 +16,19 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "尿中K濃度", .left = 600, .top = 240, .width = 855, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4", .text = "mEq/L", .left = 2520, .top = 240, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label2", .text = "血中HCO3-濃度", .left = 120, .top = 600, .width = 1335, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5", .text = "mEq/L", .left = 2520, .top = 600, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "尿中Cl濃度", .left = 240, .top = 960, .width = 1215, .height = 255, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label6", .text = "mEq/L", .left = 2520, .top = 960, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1320, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1200, .top = 1320, .width = 855, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2160, .top = 1320, .width = 855, .height = 495, .flags = Cancel},
             {.kind = Kind::Result, .name = "Text4", .left = 120, .top = 1920, .width = 2895, .height = 270, .accessibleName = "考えられる原因"},
-            {.kind = Kind::Result, .name = "Text5", .text = "1) K< 2mEq/L--2mEq/kg\n2) K<3.5mEq/L--0.7mEq/Kg\n3) 注入速度20mEq/hr以下\n4) 注入液濃度30～40mEq/L以下\n", .left = 120, .top = 2280, .width = 2895, .height = 855, .align = Align::Left, .flags = MultiLine, .accessibleName = "補充の目安"},
+            {.kind = Kind::Result, .name = "Text5", .text = "1) K< 2mEq/L--2mEq/kg\n2) K<3.5mEq/L--0.7mEq/Kg\n3) 注入速度20mEq/hr以下\n4) 注入液濃度30～40mEq/L以下\n", .left = 120, .top = 2280, .width = 2895, .height = 855, .align = Align::Left, .flags = MultiLine | Kept, .accessibleName = "補充の目安"},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Command1"},
     .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2", "Command3"},
@@ -69,7 +69,7 @@ private:
 
     // The notes in Text5 stay.
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };

@@ -18,19 +18,19 @@ const FormTable kForm{
             {.kind = Kind::Label, .name = "Label1", .text = "体液量", .left = 240, .top = 0, .width = 735, .height = 375, .align = Align::Right, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1080, .top = 0, .width = 1755, .height = 300, .items = itemsOf(hypoNaVolumes(), &HypoNaVolumeItem::text)},
             {.kind = Kind::Label, .name = "Label2", .text = "Wt", .left = 360, .top = 360, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 360, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1080, .top = 360, .width = 855, .height = 270, .flags = Positive},
             {.kind = Kind::Label, .name = "Label6", .text = "kg", .left = 2040, .top = 480, .width = 375, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "血清Na", .left = 360, .top = 600, .width = 615, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 600, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1080, .top = 600, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label7", .text = "mEq/L", .left = 2040, .top = 720, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label4", .text = "尿中Na", .left = 240, .top = 840, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1080, .top = 840, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1080, .top = 840, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label8", .text = "mEq/L", .left = 2040, .top = 960, .width = 615, .height = 255},
             {.kind = Kind::Label, .name = "Label11", .text = "血漿浸透圧", .left = 0, .top = 1200, .width = 975, .height = 255, .align = Align::Right, .buddy = "Text4"},
-            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 1200, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text4", .left = 1080, .top = 1200, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label9", .text = "mOsm/kg", .left = 2040, .top = 1320, .width = 855, .height = 255},
             {.kind = Kind::Label, .name = "Label5", .text = "尿浸透圧", .left = 120, .top = 1440, .width = 855, .height = 255, .align = Align::Right, .buddy = "Text7"},
-            {.kind = Kind::Input, .name = "Text7", .left = 1080, .top = 1440, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text7", .left = 1080, .top = 1440, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label10", .text = "mOsm/kg", .left = 2040, .top = 1560, .width = 855, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 0, .top = 1800, .width = 1095, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1800, .width = 855, .height = 375},
@@ -101,7 +101,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Combo1"});
+        clearAll({"Text1", "Text2", "Text3", "Text4", "Text7", "Combo1"});
         focus("Combo1");
     }
 };

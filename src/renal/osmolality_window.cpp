@@ -19,13 +19,13 @@ const FormTable kForm{
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "Na値", .left = 360, .top = 120, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text1"},
-            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 120, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text1", .left = 1200, .top = 120, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4", .text = "mEq/L", .left = 2160, .top = 240, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label2", .text = "血糖値", .left = 360, .top = 480, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text2"},
-            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 480, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text2", .left = 1200, .top = 480, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5", .text = "mg/dl", .left = 2160, .top = 480, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label3", .text = "BUN値", .left = 360, .top = 840, .width = 735, .height = 255, .align = Align::Right, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 840, .width = 855, .height = 270},
+            {.kind = Kind::Input, .name = "Text3", .left = 1200, .top = 840, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label6", .text = "mg/dl", .left = 2160, .top = 840, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 0, .top = 1200, .width = 975, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 960, .top = 1200, .width = 735, .height = 375},
@@ -76,7 +76,7 @@ private:
     }
 
     void reset() {
-        clear({"Text1", "Text2", "Text3", "Text4", "Text5"});
+        clearAll({"Text1", "Text2", "Text3"});
         focus("Text1");
     }
 };
