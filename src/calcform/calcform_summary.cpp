@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv {
 
@@ -41,24 +42,58 @@ QString CalcForm::summary() const {
             if (c.kind == Kind::Label && c.buddy && qstrcmp(c.buddy, box.name) == 0) return &c;
         return nullptr;
     };
+    auto nameOf = [&](const Control& box) {
+        const Control* caption = captionOf(box);
+        return (caption ? text(caption->name) : control(box.name)->accessibleName()).trimmed();
+    };
     auto shown = [&](const Control& c) {
         return text(c.name).simplified(); // a multi-line box on one line
     };
-    auto warned = [&](const Control& c) {
-        const QColor usual = qtColour(usualBackground(c), palette());
-        return !shown(c).isEmpty() && control(c.name)->palette().color(QPalette::Base) != usual;
+    // The colour a control stands on where it is not its usual one, else none.
+    auto warning = [&](const Control& c) -> std::optional<QColor> {
+        if (shown(c).isEmpty() || c.kind == Kind::Button || c.kind == Kind::Line) return {};
+        const QPalette::ColorRole role = isBox(c) ? QPalette::Base : QPalette::Window;
+        const QColor now = control(c.name)->palette().color(role);
+        if (c.kind == Kind::Label && !control(c.name)->autoFillBackground()) return {};
+        if (now == qtColour(usualBackground(c), palette())) return {};
+        return now;
+    };
+    // "※", and what the colour means where the window says.
+    auto mark = [&](const QColor& colour) {
+        for (const ColourMeaning& m : table_.colourMeanings)
+            if (qtColour(m.colour, palette()) == colour)
+                return QStringLiteral("※ ") + QString::fromUtf8(m.words);
+        return QStringLiteral("※");
     };
 
     QStringList lines{windowTitle()};
+    if (!table_.summary.empty()) {
+        for (const SummaryLine& line : table_.summary) {
+            const Control& first = *entry(line.controls.front()).control;
+            if (shown(first).isEmpty()) continue;
+            QStringList parts;
+            const QString name = line.caption ? QString::fromUtf8(line.caption) : nameOf(first);
+            if (!name.isEmpty()) parts << name;
+            std::optional<QColor> colour;
+            for (const char* n : line.controls) {
+                const Control& c = *entry(n).control;
+                if (!shown(c).isEmpty()) parts << shown(c);
+                if (!colour) colour = warning(c);
+            }
+            if (colour) parts << mark(*colour);
+            lines << parts.join(u' ');
+        }
+        return lines.join(u'\n');
+    }
+
     QList<const Control*> told; // verdict boxes already written beside their box
     for (const Control& c : controls) {
         if (!isBox(c) || told.contains(&c)) continue;
         const Control* caption = captionOf(c);
         QStringList parts;
-        const QString name = caption ? text(caption->name) : control(c.name)->accessibleName();
-        if (!name.trimmed().isEmpty()) parts << name.trimmed();
+        if (const QString name = nameOf(c); !name.isEmpty()) parts << name;
         parts << shown(c);
-        bool warning = warned(c);
+        std::optional<QColor> colour = warning(c);
         // Along the row: the unit, then the caption-less boxes that judge the value,
         // up to the next captioned box, caption or button.
         bool unitTaken = false;
@@ -72,10 +107,10 @@ QString CalcForm::summary() const {
             if (!caption || !isBox(*r) || captionOf(*r)) break;
             told.append(r);
             if (!shown(*r).isEmpty()) parts << shown(*r);
-            warning = warning || warned(*r);
+            if (!colour) colour = warning(*r);
         }
         if (shown(c).isEmpty()) continue;
-        if (warning) parts << QStringLiteral("※");
+        if (colour) parts << mark(*colour);
         lines << parts.join(u' ');
     }
     return lines.join(u'\n');

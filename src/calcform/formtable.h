@@ -111,6 +111,20 @@ const Row* rowOf(std::span<const Row> rows, const char* Row::*column, std::strin
     return nullptr;
 }
 
+// A line of the copied summary, for a window whose layout does not say what belongs
+// together: a caption, then the texts of the named controls in order (a value, its
+// unit, a verdict), those that hold text. No text in the first, no line.
+struct SummaryLine {
+    const char* caption = nullptr; // nullptr: the caption that names the first control
+    std::vector<const char*> controls{};
+};
+
+// What a warning colour stands for, in words, beside the value it colours.
+struct ColourMeaning {
+    VbColour colour;
+    const char* words;
+};
+
 struct FormTable {
     const char* name = "";     // window name, also its objectName
     const char* caption = "";  // title bar
@@ -127,6 +141,9 @@ struct FormTable {
     // How the window reaches its results, shown on F1: the formulas, constants,
     // rounding and bands as the window applies them. Kept beside the formulas.
     const char* formulaCard = nullptr;
+    // The copied summary (Ctrl+Shift+C): empty, a line for each box read along its row.
+    std::vector<SummaryLine> summary{};
+    std::vector<ColourMeaning> colourMeanings{};
 };
 
 } // namespace kv

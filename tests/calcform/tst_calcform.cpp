@@ -59,6 +59,17 @@ FormTable withoutCancel() {
 }
 const FormTable kWithoutCancel = withoutCancel();
 
+// The same window with a summary description: the quotient with the unit at the row's
+// end, then A; the warning colour said in words.
+FormTable withSummary() {
+    FormTable s = kWithCancel;
+    s.name = "frmFixtureSummary";
+    s.summary = {{"商", {"Text3", "Label1(2)"}}, {nullptr, {"Text1"}}, {nullptr, {"Text4"}}};
+    s.colourMeanings = {{Warning, "高値"}};
+    return s;
+}
+const FormTable kWithSummary = withSummary();
+
 class Fixture : public CalcForm {
 public:
     explicit Fixture(const FormTable& table) : CalcForm(table) {
@@ -419,6 +430,20 @@ private slots:
         QCOMPARE(f->text("Text3"), QString());
         QCOMPARE(f->text("Text4"), QString("7"));
         delete f.data();
+    }
+
+    void summaryFromItsDescription() {
+        open(kWithSummary);
+        type("Text1", "30");
+        type("Text2", "2");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        // Text4 has no caption and is listed without one: its value alone.
+        QCOMPARE(w->summary(), QString("Fixture\n商 15 mmHg/min ※ 高値\nA 30\n60"));
+        type("Text2", "20");
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+        QCOMPARE(w->summary(), QString("Fixture\n商 1.5 mmHg/min\nA 30\n60"));
+        QTest::mouseClick(w->button("Command2"), Qt::LeftButton);
+        QCOMPARE(w->summary(), QString("Fixture")); // no value, no line
     }
 
     void fullWidthDigitsRead() {

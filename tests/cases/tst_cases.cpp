@@ -23,7 +23,10 @@
 //     expect card = A-aDO2の計算式   the formula card open with that title ("" for none)
 //     expect card contains 713   a text the open card holds
 //     expect clipboard = "A-aDO2\nPaO2 80 mmHg"   the clipboard's text
+//     atypical                   the case's values lie beyond the typical range
 //
+// Every result a case expects must show whole in its box, in the faces installed:
+// a result box is sized for typical values. A case of extreme values says `atypical`.
 // Values run to the end of the line; quote them ("  1 ") to keep outer spaces. In a
 // quoted value, \n is a line break (the lines of a multi-line box).
 // Lines starting with # are comments.
@@ -63,6 +66,7 @@ QString g_file;
 QString g_shots;
 QString g_window;
 QList<Case> g_cases;
+bool g_atypical = false; // the running case's values are beyond the typical range
 
 QString unquote(QString v) {
     if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
@@ -130,6 +134,12 @@ void typeText(QWidget* edit, const QString& text) {
     commit();
 }
 
+bool isResult(const kv::CalcForm* window, const QString& name) {
+    for (const kv::Control& k : window->table().controls)
+        if (name == QString::fromUtf8(k.name)) return k.kind == kv::Kind::Result;
+    return false;
+}
+
 QWidget* keyTarget(QWidget* w) {
     if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
     return w;
@@ -175,6 +185,7 @@ private slots:
     void run() {
         QFETCH(int, index);
         const Case& c = g_cases[index];
+        g_atypical = false;
         QPointer<kv::CalcForm> window = kv::app::createWindow(g_window.toUtf8().constData());
         QVERIFY2(window, qPrintable(g_window + " is not a built window"));
         window->show();
@@ -207,6 +218,10 @@ private:
         const QString verb = step.section(u' ', 0, 0);
         const QString rest = step.section(u' ', 1);
 
+        if (step == QLatin1String("atypical")) {
+            g_atypical = true;
+            return;
+        }
         if (verb == QLatin1String("expect")) {
             expect(window, rest, where);
             return;
@@ -332,6 +347,17 @@ private:
             const QString actual = window->text(name.toUtf8().constData());
             if (actual != expected)
                 QTest::qFail(qPrintable(where + ": shows \"" + actual + "\""), __FILE__, __LINE__);
+            // A result the case file expects is a typical one: it shows whole in its box.
+            else if (auto* e = qobject_cast<QLineEdit*>(c);
+                     e && !e->text().isEmpty() && !g_atypical && isResult(window, name)) {
+                const int room = e->width() - 2 * 2 - (e->hasFrame() ? 2 * 2 : 0);
+                const int need = e->fontMetrics().horizontalAdvance(e->text());
+                if (need > room)
+                    QTest::qFail(qPrintable(where + QString(": needs %1 px, the box shows %2")
+                                                        .arg(need)
+                                                        .arg(room)),
+                                 __FILE__, __LINE__);
+            }
         } else if (rest.startsWith(QLatin1String("colour "))) {
             const QString colour = rest.mid(7);
             const QPalette::ColorRole role =

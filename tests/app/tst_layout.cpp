@@ -1,0 +1,208 @@
+// Every calculator window as drawn in the faces actually installed: each control
+// inside the client area, no two controls over one another (but where a window puts
+// one on another on purpose), every caption whole in its label or button, every item
+// of a list whole in its box and in the open list, every input box a Tab stop. Results at typical
+// values are checked where the case files write them (tests/cases).
+#include "app/menutable.h"
+#include "calcform/calcform.h"
+#include "calcform/style.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
+
+using namespace kv;
+
+namespace {
+
+// Controls a window places over one another by design, each pair with its reason.
+struct Overlap {
+    const char* window;
+    const char* a;
+    const char* b;
+};
+const std::vector<Overlap> kIntended = {};
+
+bool intended(const QString& window, const QString& a, const QString& b) {
+    for (const Overlap& o : kIntended)
+        if (window == QLatin1String(o.window) &&
+            ((a == QLatin1String(o.a) && b == QLatin1String(o.b)) ||
+             (a == QLatin1String(o.b) && b == QLatin1String(o.a))))
+            return true;
+    return false;
+}
+
+// Where a control draws: a label its text as laid out, any other control its whole box.
+QRect inkOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w); l && l->pixmap().isNull()) {
+        if (l->text().isEmpty()) return {};
+        const QRect room = l->contentsRect();
+        const QRect text =
+            l->fontMetrics().boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
+        return text.intersected(room).translated(l->pos());
+    }
+    // A borderless box draws only its lines of text: one at least, for the result to
+    // come.
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w); e && e->frameShape() == QFrame::NoFrame) {
+        const int margin = int(e->document()->documentMargin());
+        const int lines = std::max(1, e->document()->lineCount());
+        return QRect(w->x(), w->y() + margin, w->width(),
+                     std::min(w->height() - margin, lines * e->fontMetrics().lineSpacing()));
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->hasFrame()) {
+        const int h = e->fontMetrics().height();
+        return QRect(w->x(), w->y() + (w->height() - h) / 2, w->width(), h);
+    }
+    return w->geometry();
+}
+
+QString fitsLabel(const QLabel* l) {
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
+    const QRect room = l->contentsRect();
+    const QRect text =
+        l->fontMetrics().boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
+    if (text.width() > room.width() || text.height() > room.height())
+        return QString("needs %1×%2, has %3×%4")
+            .arg(text.width())
+            .arg(text.height())
+            .arg(room.width())
+            .arg(room.height());
+    return {};
+}
+
+QString fitsButton(const QPushButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const QRect text =
+        b->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, b->text());
+    if (text.width() > room.width() || text.height() > room.height())
+        return QString("needs %1×%2, has %3×%4")
+            .arg(text.width())
+            .arg(text.height())
+            .arg(room.width())
+            .arg(room.height());
+    return {};
+}
+
+} // namespace
+
+class tst_layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setupApplication(); }
+
+    void eachWindow_data() {
+        QTest::addColumn<QString>("window");
+        QStringList seen;
+        for (const app::MenuEntry& e : app::menuEntries())
+            if (e.create && !seen.contains(QString::fromUtf8(e.window))) {
+                seen << QString::fromUtf8(e.window);
+                QTest::newRow(e.window) << seen.last();
+            }
+    }
+
+    void eachWindow() {
+        QFETCH(QString, window);
+        QPointer<CalcForm> w = app::createWindow(window.toUtf8().constData());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* client = w->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+
+        QStringList faults;
+        struct Placed {
+            QString name;
+            QRect ink;
+        };
+        QList<Placed> placed;
+        for (const Control& c : w->table().controls) {
+            QWidget* widget = w->control(c.name);
+            const QString name = QString::fromUtf8(c.name);
+            // Text ends two pixels short of the window's right edge, as it does in a box.
+            const QRect ink = c.kind == Kind::Line ? QRect() : inkOf(widget);
+            if (!ink.isEmpty() && qobject_cast<QLabel*>(widget) && client->rect().contains(ink) &&
+                ink.right() > client->width() - 3)
+                faults << QString("%1 \"%2\" runs to the window's edge (%3,%4 %5×%6)")
+                              .arg(name, w->text(c.name))
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height());
+            if (!client->rect().contains(c.kind == Kind::Line || ink.isEmpty() ? widget->geometry()
+                                                                               : ink))
+                faults << QString("%1 at %2,%3 %4×%5 lies outside the %6×%7 client area")
+                              .arg(name)
+                              .arg(widget->x())
+                              .arg(widget->y())
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .arg(client->width())
+                              .arg(client->height());
+            if (c.kind == Kind::Line) continue;
+            QString cut;
+            if (auto* l = qobject_cast<QLabel*>(widget)) cut = fitsLabel(l);
+            if (auto* b = qobject_cast<QPushButton*>(widget)) cut = fitsButton(b);
+            if (!cut.isEmpty())
+                faults << QString("%1 \"%2\" is cut: %3").arg(name, w->text(c.name), cut);
+            if (auto* cb = qobject_cast<QComboBox*>(widget)) {
+                QLineEdit* edit = cb->lineEdit();
+                const int room = edit->width() - 2 * 2 - edit->textMargins().left() -
+                                 edit->textMargins().right();
+                for (int i = 0; i < cb->count(); ++i) {
+                    const int need = edit->fontMetrics().horizontalAdvance(cb->itemText(i));
+                    if (need > room)
+                        faults << QString("%1 item \"%2\" needs %3 px, its box shows %4")
+                                      .arg(name, cb->itemText(i))
+                                      .arg(need)
+                                      .arg(room);
+                }
+                cb->showPopup();
+                QAbstractItemView* view = cb->view();
+                for (int i = 0; i < cb->count(); ++i) {
+                    const int need = view->fontMetrics().horizontalAdvance(cb->itemText(i)) + 2 * 4;
+                    if (need > view->viewport()->width())
+                        faults << QString("%1 item \"%2\" needs %3 px, its list shows %4")
+                                      .arg(name, cb->itemText(i))
+                                      .arg(need)
+                                      .arg(view->viewport()->width());
+                }
+                cb->hidePopup();
+            }
+            if (ink.isEmpty()) continue;
+            // Neighbours that share a pixel where twips round to pixels only touch.
+            for (const Placed& p : placed)
+                if (const QRect both = p.ink.intersected(ink);
+                    !both.isEmpty() && both.width() > 1 && both.height() > 1 &&
+                    !intended(window, p.name, name))
+                    faults << QString("%1 and %2 overlap by %3×%4")
+                                  .arg(p.name, name)
+                                  .arg(p.ink.intersected(ink).width())
+                                  .arg(p.ink.intersected(ink).height());
+            placed.append({name, ink});
+        }
+        // Every box the user types into is reached by Tab as well as by a click.
+        for (const Control& c : w->table().controls)
+            if ((c.kind == Kind::Input || c.kind == Kind::Choice) &&
+                !(w->control(c.name)->focusPolicy() & Qt::TabFocus))
+                faults << QString("%1 is no Tab stop").arg(QString::fromUtf8(c.name));
+        delete w.data();
+        QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+    }
+};
+
+QTEST_MAIN(tst_layout)
+#include "tst_layout.moc"
