@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -141,6 +142,8 @@ struct FormTable {
     // How the window reaches its results, shown on F1: the formulas, constants,
     // rounding and bands as the window applies them. Kept beside the formulas.
     const char* formulaCard = nullptr;
+    // Controls the window places over one another on purpose (a caption on its frame).
+    std::vector<std::pair<const char*, const char*>> overlaps{};
     // The copied summary (Ctrl+Shift+C): empty, a line for each box read along its row.
     std::vector<SummaryLine> summary{};
     std::vector<ColourMeaning> colourMeanings{};

@@ -1,8 +1,8 @@
 // Every calculator window as drawn in the faces actually installed: each control
 // inside the client area, no two controls over one another (but where a window puts
-// one on another on purpose), every caption whole in its label or button, every item
-// of a list whole in its box and in the open list, every input box a Tab stop. Results at typical
-// values are checked where the case files write them (tests/cases).
+// one on another on purpose, as its table says), every caption whole in its label or button, every
+// item of a list whole in its box and in the open list, every input box a Tab stop. Results at
+// typical values are checked where the case files write them (tests/cases).
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
@@ -25,19 +25,10 @@ using namespace kv;
 
 namespace {
 
-// Controls a window places over one another by design, each pair with its reason.
-struct Overlap {
-    const char* window;
-    const char* a;
-    const char* b;
-};
-const std::vector<Overlap> kIntended = {};
-
-bool intended(const QString& window, const QString& a, const QString& b) {
-    for (const Overlap& o : kIntended)
-        if (window == QLatin1String(o.window) &&
-            ((a == QLatin1String(o.a) && b == QLatin1String(o.b)) ||
-             (a == QLatin1String(o.b) && b == QLatin1String(o.a))))
+bool intended(const FormTable& table, const QString& a, const QString& b) {
+    for (const auto& [x, y] : table.overlaps)
+        if ((a == QLatin1String(x) && b == QLatin1String(y)) ||
+            (a == QLatin1String(y) && b == QLatin1String(x)))
             return true;
     return false;
 }
@@ -187,7 +178,7 @@ private slots:
             for (const Placed& p : placed)
                 if (const QRect both = p.ink.intersected(ink);
                     !both.isEmpty() && both.width() > 1 && both.height() > 1 &&
-                    !intended(window, p.name, name))
+                    !intended(w->table(), p.name, name))
                     faults << QString("%1 and %2 overlap by %3×%4")
                                   .arg(p.name, name)
                                   .arg(p.ink.intersected(ink).width())
