@@ -1,8 +1,8 @@
 // Every calculator window as drawn in the faces actually installed: each control
 // inside the client area, no two controls over one another (but where a window puts
-// one on another on purpose, as its table says), every caption whole in its label or button, every
-// item of a list whole in its box and in the open list, every input box a Tab stop. Results at
-// typical values are checked where the case files write them (tests/cases).
+// one on another on purpose, as its table says), every caption whole in its label or
+// button, every item of a list whole in its box and in the open list, every input box
+// a Tab stop. Results at typical values are checked where the case files write them.
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
