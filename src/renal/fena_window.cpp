@@ -36,6 +36,8 @@ const FormTable kForm{
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2160, .top = 1920, .width = 855, .height = 495, .flags = Cancel},
             {.kind = Kind::Label, .name = "Label8", .text = "FENa", .left = 240, .top = 2520, .width = 855, .height = 255, .font = G9, .align = Align::Center, .buddy = "Text6"},
             {.kind = Kind::Result, .name = "Text6", .left = 240, .top = 2760, .width = 855, .height = 375, .font = G1125},
+            // FENa is a percentage: the unit beside it, as every other value has one.
+            {.kind = Kind::Label, .name = "Label9", .text = "%", .left = 1140, .top = 2880, .width = 135, .height = 255, .font = G9},
             {.kind = Kind::Label, .name = "Label6", .text = "判定", .left = 1800, .top = 2520, .width = 615, .height = 255, .font = G9, .align = Align::Center, .buddy = "Text5"},
             {.kind = Kind::Result, .name = "Text5", .left = 1320, .top = 2760, .width = 1695, .height = 375, .font = G1125},
         },
