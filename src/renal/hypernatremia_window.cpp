@@ -39,6 +39,17 @@ const FormTable kForm{
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text6", "Command1"},
     .formulaCard = kHyperNaCard,
+    // The quantity is named by the sentence before it ("過剰ナトリウム量は"), not by a
+    // caption, and its unit is set with it.
+    .summary =
+        {
+            {nullptr, {"Combo1"}},
+            {nullptr, {"Text1", "Label2"}},
+            {nullptr, {"Text2", "Label3"}},
+            {nullptr, {"Text6", "Label8"}},
+            {"", {"Text3", "Text4", "Label6"}},
+            {nullptr, {"Text5"}},
+        },
 };
 // clang-format on
 
