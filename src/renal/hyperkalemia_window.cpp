@@ -18,13 +18,13 @@ const FormTable kForm{
     .font = Gothic9,
     .controls =
         {
-            {.kind = Kind::Label, .name = "Label1", .text = "1日尿中K排泄量", .left = 0, .top = 240, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text1"},
+            {.kind = Kind::Label, .name = "Label1", .text = "1日尿中K排泄量", .left = 45, .top = 240, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text1"},
             {.kind = Kind::Input, .name = "Text1", .left = 1560, .top = 240, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label4", .text = "mEq/日", .left = 2520, .top = 240, .width = 495, .height = 255},
-            {.kind = Kind::Label, .name = "Label2", .text = "Ccr", .left = 120, .top = 600, .width = 1335, .height = 255, .align = Align::Right, .buddy = "Text2"},
+            {.kind = Kind::Label, .name = "Label2", .text = "Ccr", .left = 165, .top = 600, .width = 1335, .height = 255, .align = Align::Right, .buddy = "Text2"},
             {.kind = Kind::Input, .name = "Text2", .left = 1560, .top = 600, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5", .text = "ml/min", .left = 2520, .top = 600, .width = 615, .height = 255},
-            {.kind = Kind::Label, .name = "Label3", .text = "血中ｱﾙﾄﾞｽﾃﾛﾝ濃度", .left = 0, .top = 960, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text3"},
+            {.kind = Kind::Label, .name = "Label3", .text = "血中ｱﾙﾄﾞｽﾃﾛﾝ濃度", .left = 45, .top = 960, .width = 1455, .height = 255, .align = Align::Right, .buddy = "Text3"},
             {.kind = Kind::Input, .name = "Text3", .left = 1560, .top = 960, .width = 855, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label6", .text = "ng/dl", .left = 2520, .top = 960, .width = 615, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1320, .width = 975, .height = 495},
