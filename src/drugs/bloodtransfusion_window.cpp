@@ -42,6 +42,16 @@ const FormTable kForm{
     .enterChain = {"Text1", "Text2", "Text4", "Command1"},
     .firstFocus = "Combo1",
     .formulaCard = kBloodTransfusionCard,
+    // The units stand on the volume's row under no caption of their own.
+    .summary =
+        {
+            {nullptr, {"Combo1"}},
+            {nullptr, {"Text1", "Label4(3)"}},
+            {nullptr, {"Text2", "Label4(4)"}},
+            {nullptr, {"Text4", "Label4(5)"}},
+            {nullptr, {"Text3", "Label2(0)"}},
+            {"濃赤", {"Text5", "Label2(1)"}},
+        },
 };
 // clang-format on
 

@@ -23,22 +23,22 @@ const FormTable kForm{
     .font = Gothic9,
     .controls =
         {
-            {.kind = Kind::Result, .name = "Text9", .left = 0, .top = 0, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "薬剤名"},
-            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 240, .width = 3255, .height = 270, .fore = DarkShadow3D, .accessibleName = "常用量"},
-            {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 480, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "製剤"},
-            {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 720, .width = 3255, .height = 270, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "備考"},
+            {.kind = Kind::Result, .name = "Text9", .left = 0, .top = 0, .width = 3225, .height = 255, .fore = DarkShadow3D, .accessibleName = "薬剤名"},
+            {.kind = Kind::Result, .name = "Text5", .left = 0, .top = 255, .width = 3225, .height = 255, .fore = DarkShadow3D, .accessibleName = "常用量"},
+            {.kind = Kind::Result, .name = "Text6", .left = 0, .top = 510, .width = 3225, .height = 255, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "製剤"},
+            {.kind = Kind::Result, .name = "Text7", .left = 0, .top = 765, .width = 3225, .height = 255, .flags = MultiLine, .fore = DarkShadow3D, .accessibleName = "備考"},
             {.kind = Kind::Label, .name = "Label1(8)", .text = "体重", .left = 240, .top = 1080, .width = 495, .height = 255, .buddy = "Text8"},
             {.kind = Kind::Input, .name = "Text8", .left = 720, .top = 1080, .width = 495, .height = 270, .flags = Amount},
             {.kind = Kind::Label, .name = "Label5(9)", .text = "kg", .left = 1320, .top = 1200, .width = 255, .height = 255},
-            {.kind = Kind::Label, .name = "Label4(2)", .text = "希釈量", .left = 1680, .top = 1080, .width = 615, .height = 255, .buddy = "Text3"},
-            {.kind = Kind::Input, .name = "Text3", .left = 2280, .top = 1080, .width = 615, .height = 270, .flags = Amount},
-            {.kind = Kind::Label, .name = "Label8(5)", .text = "ml", .left = 3000, .top = 1200, .width = 255, .height = 255},
+            {.kind = Kind::Label, .name = "Label4(2)", .text = "希釈量", .left = 1620, .top = 1080, .width = 615, .height = 255, .buddy = "Text3"},
+            {.kind = Kind::Input, .name = "Text3", .left = 2220, .top = 1080, .width = 615, .height = 270, .flags = Amount},
+            {.kind = Kind::Label, .name = "Label8(5)", .text = "ml", .left = 2940, .top = 1200, .width = 255, .height = 255},
             {.kind = Kind::Label, .name = "Label2(0)", .text = "投与量", .left = 120, .top = 1440, .width = 615, .height = 255, .buddy = "Text1"},
             {.kind = Kind::Input, .name = "Text1", .left = 720, .top = 1440, .width = 615, .height = 270, .flags = Amount},
             {.kind = Kind::Input, .name = "Text10", .text = kDoseUnit, .left = 1440, .top = 1560, .width = 1455, .height = 270, .align = Align::Left, .flags = NoBorder, .back = MenuColour, .accessibleName = "投与量の単位"},
             {.kind = Kind::Label, .name = "Label3(1)", .text = "薬剤量", .left = 120, .top = 1800, .width = 615, .height = 255, .buddy = "Text2"},
             {.kind = Kind::Input, .name = "Text2", .left = 720, .top = 1800, .width = 615, .height = 270, .flags = Amount},
-            {.kind = Kind::Input, .name = "Text11", .text = kAmountUnit, .left = 1440, .top = 1920, .width = 615, .height = 270, .align = Align::Left, .flags = NoBorder | NoTabStop, .back = MenuColour, .accessibleName = "薬剤量の単位"},
+            {.kind = Kind::Input, .name = "Text11", .text = kAmountUnit, .left = 1440, .top = 1920, .width = 615, .height = 270, .align = Align::Left, .flags = NoBorder, .back = MenuColour, .accessibleName = "薬剤量の単位"},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 240, .top = 2280, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1320, .top = 2280, .width = 975, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 2400, .top = 2160, .width = 735, .height = 615, .flags = Cancel},
@@ -48,9 +48,10 @@ const FormTable kForm{
         },
     // The volume box stands beside the weight box but is asked for last.
     .enterChain = {"Text8", "Text1", "Text2", "Text3", "Command1"},
-    // Tab runs down the screen, the volume beside the weight; the dose unit selects
-    // the formula and is visited after the dose, the amount unit is only shown.
-    .tabOrder = {"Text8", "Text3", "Text1", "Text10", "Text2", "Command1", "Command2", "Command3"},
+    // Tab runs down the screen, the volume beside the weight, each unit box after its
+    // value: the dose unit selects the formula; the amount unit is only shown, but it
+    // is a box the user can type into like the others.
+    .tabOrder = {"Text8", "Text3", "Text1", "Text10", "Text2", "Text11", "Command1", "Command2", "Command3"},
     .formulaCard = kDrug1Card,
 };
 // clang-format on

@@ -35,6 +35,15 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Command1"},
     .formulaCard = kCRFCard,
+    // The two fixed limits belong to the diet as much as the computed ranges.
+    .summary =
+        {
+            {nullptr, {"Text1", "Label8"}},
+            {nullptr, {"Text2", "Label6"}},
+            {nullptr, {"Text3", "Label7"}},
+            {"", {"Label1"}},
+            {"", {"Label2"}},
+        },
 };
 // clang-format on
 

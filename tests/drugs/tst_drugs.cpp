@@ -128,11 +128,14 @@ private slots:
 
     void menuBarAboveAnUnchangedClientArea_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("frmDrug1") << "frmDrug1";
-        QTest::newRow("frmDrug2") << "frmDrug2";
+        QTest::addColumn<int>("width"); // twips
+        QTest::newRow("frmDrug1") << "frmDrug1" << 3225;
+        // Wide enough for its longest note on one line.
+        QTest::newRow("frmDrug2") << "frmDrug2" << 3300;
     }
     void menuBarAboveAnUnchangedClientArea() {
         QFETCH(QString, window);
+        QFETCH(int, width);
         std::unique_ptr<CalcForm> w(app::createWindow(window.toUtf8().constData()));
         QVERIFY(w);
         w->show();
@@ -141,7 +144,7 @@ private slots:
         auto* client = w->findChild<QWidget*>("client");
         QVERIFY(bar && client);
         QVERIFY(bar->height() > 0);
-        QCOMPARE(client->size(), QSize(px(3225), px(3300)));
+        QCOMPARE(client->size(), QSize(px(width), px(3300)));
         QCOMPARE(client->y(), bar->geometry().bottom() + 1);
         QCOMPARE(w->size(), QSize(client->width(), client->height() + bar->height()));
         QCOMPARE(w->minimumSize(), w->maximumSize());
