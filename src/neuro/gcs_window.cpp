@@ -37,6 +37,11 @@ const FormTable kForm{
     .escControls = {"Combo1", "Combo2", "Combo3", "Command1"},
     .firstFocus = "Combo1",
     .formulaCard = kGCSCard,
+    // The code and its total are one result, written as the window shows them.
+    .summary = {{nullptr, {"Combo1"}},
+                {nullptr, {"Combo2"}},
+                {nullptr, {"Combo3"}},
+                {"GCS", {"Text1", "Label1(3)", "Text2"}}},
 };
 // clang-format on
 

@@ -29,6 +29,9 @@ const FormTable kForm{
     // No control takes the focus: the card itself receives the keys.
     .escFromWindow = true,
     .formulaCard = kHJCard,
+    // A card copies its heading and every grade, as it shows them.
+    .summary = {{nullptr, {"Label2"}}, {nullptr, {"Label1"}}, {nullptr, {"Label3"}},
+                {nullptr, {"Label4"}}, {nullptr, {"Label5"}}, {nullptr, {"Label6"}}},
 };
 // clang-format on
 
