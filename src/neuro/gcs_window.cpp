@@ -29,13 +29,19 @@ const FormTable kForm{
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1920, .width = 735, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1920, .width = 855, .height = 495},
             {.kind = Kind::Result, .name = "Text1", .left = 240, .top = 2520, .width = 1215, .height = 375, .font = PG11, .accessibleName = "GCS コード"},
-            {.kind = Kind::Label, .name = "Label1(3)", .text = "=", .left = 1560, .top = 2520, .width = 255, .height = 375, .font = {face::PGothic, 20.25, true}},
+            // 450 high, not 375: the bold 20-point face's line is 30 px.
+            {.kind = Kind::Label, .name = "Label1(3)", .text = "=", .left = 1560, .top = 2520, .width = 255, .height = 450, .font = {face::PGothic, 20.25, true}},
             {.kind = Kind::Result, .name = "Text2", .left = 1920, .top = 2520, .width = 735, .height = 375, .font = PG11, .accessibleName = "GCS 合計点"},
         },
     // Picking items carries the user along; Enter moves nothing here.
     .escControls = {"Combo1", "Combo2", "Combo3", "Command1"},
     .firstFocus = "Combo1",
     .formulaCard = kGCSCard,
+    // The code and its total are one result, written as the window shows them.
+    .summary = {{nullptr, {"Combo1"}},
+                {nullptr, {"Combo2"}},
+                {nullptr, {"Combo3"}},
+                {"GCS", {"Text1", "Label1(3)", "Text2"}}},
 };
 // clang-format on
 

@@ -17,15 +17,16 @@ constexpr Font G9_75Bold = {face::Gothic, 9.75, true};
 const FormTable kForm{
     .name = "frmJCS",
     .caption = "Japan Coma Scale",
-    .width = 5355,
+    .width = 5535,
     .height = 2670,
     .controls =
         {
             {.kind = Kind::Label, .name = "Label1", .text = "覚醒の有無", .left = 1680, .top = 120, .width = 2055, .height = 255, .font = G9_75Bold, .align = Align::Center, .buddy = "Combo1"},
             {.kind = Kind::Choice, .name = "Combo1", .left = 1560, .top = 360, .width = 2415, .height = 300, .font = G9, .items = itemsOf(jcsLevels(), &JcsLevel::arousal)},
             {.kind = Kind::Label, .name = "Label2", .text = "刺激に対する反応", .left = 1680, .top = 840, .width = 2175, .height = 255, .font = G9_75Bold, .align = Align::Center, .buddy = "Combo2"},
-            // Filled by the selection event of Combo1.
-            {.kind = Kind::Choice, .name = "Combo2", .left = 0, .top = 1080, .width = 5295, .height = 300, .font = G9},
+            // Filled by the selection event of Combo1; 5475 wide, not 5295, for the
+            // longest description (JCS 30) beside the arrow, and the window with it.
+            {.kind = Kind::Choice, .name = "Combo2", .left = 0, .top = 1080, .width = 5475, .height = 300, .font = G9},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 840, .top = 1440, .width = 1095, .height = 525, .font = G9},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 2160, .top = 1440, .width = 1095, .height = 495},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 3480, .top = 1440, .width = 1095, .height = 495, .flags = Cancel},

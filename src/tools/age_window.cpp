@@ -35,6 +35,9 @@ const FormTable kForm{
         },
     .enterChain = {"Combo1", "Text1", "Text2", "Text3", "Command1"},
     .formulaCard = kAgeCard,
+    // The birth date is one line, era, year, month and day; the age in years.
+    .summary = {{"生年月日", {"Combo1", "Text1", "Label1(1)", "Text2", "Label1(2)", "Text3", "Label1(3)"}},
+                {nullptr, {"Text4", "Label1(5)"}}},
 };
 // clang-format on
 

@@ -41,6 +41,10 @@ const FormTable kForm{
         },
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1"},
     .formulaCard = kDayCalcCard,
+    // Each date is one line, its parts in their units; the boxes have no captions.
+    .summary = {{"開始日", {"Text1", "Label4", "Text2", "Label6", "Text3", "Label8"}},
+                {"終了日", {"Text4", "Label5", "Text5", "Label7", "Text6", "Label9"}},
+                {nullptr, {"Text7", "Label3"}}},
 };
 // clang-format on
 

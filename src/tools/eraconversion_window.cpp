@@ -41,6 +41,10 @@ const FormTable kForm{
     .tabOrder = {"Combo1", "Text1", "Command1", "Command3", "Command2", "Text2", "Command4"},
     .firstFocus = "Combo1",
     .formulaCard = kDateCard,
+    // The era and its year are one date; the year box has no caption.
+    .summary = {{nullptr, {"Combo1", "Text1", "Label1(2)"}},
+                {nullptr, {"Text2", "Label1(3)"}},
+                {nullptr, {"Text3"}}},
 };
 // clang-format on
 

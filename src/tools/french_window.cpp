@@ -31,6 +31,10 @@ const FormTable kForm{
         },
     .enterChain = {"Combo1", "Combo2", "Command1"},
     .formulaCard = kFrenchCard,
+    // The size in its system (8 フレンチ, 18 ゲージ); each diameter in its unit.
+    .summary = {{nullptr, {"Combo2", "Combo1"}},
+                {"直径", {"Text1", "Label1"}},
+                {"直径", {"Text2", "Label2"}}},
 };
 // clang-format on
 

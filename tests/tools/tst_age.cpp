@@ -278,6 +278,13 @@ private slots:
         QCOMPARE(w->focusWidget(), w->control("Combo1"));
     }
 
+    // Ctrl+Shift+C: the birth date on one line, in its units, and the age in years.
+    void theCopiedSummaryHoldsTheBirthDateAndTheAge() {
+        const auto w = windowOn(QDate(2001, 11, 10));
+        QCOMPARE(ageShown(w.get(), {"昭和", "35", "11", "11"}), QString("40"));
+        QCOMPARE(w->summary(), QString("年齢計算\n生年月日 昭和 35 年 11 月 11 日\n年齢 40 歳"));
+    }
+
     // The window the menu opens reads the system clock.
     void theMenuWindowCountsFromTheSystemDate() {
         for (int attempt = 0; attempt < 2; ++attempt) {
