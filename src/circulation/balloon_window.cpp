@@ -40,6 +40,10 @@ const FormTable kForm{
     .tabOrder = {"Combo1", "Combo2", "Command1", "Command2", "Command3"},
     .firstFocus = "Combo1",
     .formulaCard = kBalloonCard,
+    // The sizes have no caption on screen; a number in their name would read as a size.
+    .summary = {{"1本目のバルーン径", {"Combo1", "Label1(0)"}},
+                {"2本目のバルーン径", {"Combo2", "Label1(1)"}},
+                {nullptr, {"Text1", "Label1(2)"}}},
 };
 // clang-format on
 

@@ -43,6 +43,11 @@ const FormTable kForm{
     .enterChain = {"Text1", "Text2", "Command1"},
     .tabOrder = {"Text1", "Text2", "Command1", "Command2", "Command3"},
     .formulaCard = kFontaineCard,
+    // The index box takes the colour of its stage in the key.
+    .colourMeanings = {{kStageI, "Fontaine分類 Ⅰ度：無症状，冷感，しびれ感"},
+                       {kStageII, "Fontaine分類 Ⅱ度：間歇性跛行"},
+                       {kStageIII, "Fontaine分類 Ⅲ度：安静時疼痛"},
+                       {kStageIV, "Fontaine分類 Ⅳ度：潰瘍形成，壊死"}},
 };
 // clang-format on
 

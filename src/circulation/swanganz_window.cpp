@@ -8,11 +8,14 @@ namespace {
 
 constexpr Align R = Align::Right;
 
+// Light red (明るい赤色 on the card): the one verdict this window gives.
+constexpr VbColour kWarning = 0x008080FF;
+
 // clang-format off
 const FormTable kForm{
     .name = "frmSwanGantz",
     .caption = "SwanGantzの計算",
-    .width = 2865,
+    .width = 3105,
     .height = 2985,
     .controls =
         {
@@ -32,34 +35,39 @@ const FormTable kForm{
             {.kind = Kind::Input, .name = "Text5", .left = 600, .top = 720, .width = 495, .height = 270},
             {.kind = Kind::Label, .name = "Label8", .text = "MPAP", .left = 1320, .top = 720, .width = 495, .height = 255, .align = R, .buddy = "Text6"},
             {.kind = Kind::Input, .name = "Text6", .left = 1920, .top = 720, .width = 495, .height = 270},
-            {.kind = Kind::Label, .name = "Label18(0)", .text = "mmHg", .left = 2400, .top = 840, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label18(0)", .text = "mmHg", .left = 2520, .top = 840, .width = 495, .height = 255},
             {.kind = Kind::Label, .name = "Label6", .text = "RAP", .left = 120, .top = 1080, .width = 375, .height = 255, .align = R, .buddy = "Text7"},
             {.kind = Kind::Input, .name = "Text7", .left = 600, .top = 1080, .width = 495, .height = 270},
             {.kind = Kind::Label, .name = "Label5", .text = "MAP", .left = 1320, .top = 1080, .width = 495, .height = 255, .align = R, .buddy = "Text8"},
             {.kind = Kind::Input, .name = "Text8", .left = 1920, .top = 1080, .width = 495, .height = 270},
-            {.kind = Kind::Label, .name = "Label18(1)", .text = "mmHg", .left = 2400, .top = 1200, .width = 495, .height = 255},
+            {.kind = Kind::Label, .name = "Label18(1)", .text = "mmHg", .left = 2520, .top = 1200, .width = 495, .height = 255},
             {.kind = Kind::Button, .name = "Command1", .text = "Calculate", .left = 120, .top = 1440, .width = 855, .height = 375},
             {.kind = Kind::Button, .name = "Command2", .text = "Reset", .left = 1080, .top = 1440, .width = 735, .height = 375},
             {.kind = Kind::Button, .name = "Command3", .text = "Back to Menu", .left = 1920, .top = 1440, .width = 855, .height = 495, .flags = Cancel},
             {.kind = Kind::Label, .name = "Label9", .text = "CI", .left = 120, .top = 1920, .width = 375, .height = 255, .align = R, .buddy = "Text9"},
-            {.kind = Kind::Result, .name = "Text9", .left = 600, .top = 1920, .width = 735, .height = 270},
+            {.kind = Kind::Result, .name = "Text9", .left = 600, .top = 1920, .width = 795, .height = 270},
             {.kind = Kind::Label, .name = "Label10", .text = "SVR", .left = 120, .top = 2280, .width = 375, .height = 255, .align = R, .buddy = "Text10"},
-            {.kind = Kind::Result, .name = "Text10", .left = 600, .top = 2280, .width = 735, .height = 270},
-            {.kind = Kind::Label, .name = "Label11", .text = "PVR", .left = 1560, .top = 2280, .width = 375, .height = 255, .align = R, .buddy = "Text11"},
-            {.kind = Kind::Result, .name = "Text11", .left = 2040, .top = 2280, .width = 735, .height = 270},
+            {.kind = Kind::Result, .name = "Text10", .left = 600, .top = 2280, .width = 795, .height = 270},
+            {.kind = Kind::Label, .name = "Label11", .text = "PVR", .left = 1620, .top = 2280, .width = 375, .height = 255, .align = R, .buddy = "Text11"},
+            {.kind = Kind::Result, .name = "Text11", .left = 2100, .top = 2280, .width = 795, .height = 270},
             {.kind = Kind::Label, .name = "Label12", .text = "LVSWI", .left = 0, .top = 2640, .width = 495, .height = 255, .align = R, .buddy = "Text12"},
-            {.kind = Kind::Result, .name = "Text12", .left = 600, .top = 2640, .width = 735, .height = 270},
-            {.kind = Kind::Label, .name = "Label13", .text = "RVSWI", .left = 1320, .top = 2640, .width = 615, .height = 255, .align = R, .buddy = "Text13"},
-            {.kind = Kind::Result, .name = "Text13", .left = 2040, .top = 2640, .width = 735, .height = 270},
+            {.kind = Kind::Result, .name = "Text12", .left = 600, .top = 2640, .width = 795, .height = 270},
+            {.kind = Kind::Label, .name = "Label13", .text = "RVSWI", .left = 1380, .top = 2640, .width = 615, .height = 255, .align = R, .buddy = "Text13"},
+            {.kind = Kind::Result, .name = "Text13", .left = 2100, .top = 2640, .width = 795, .height = 270},
         },
     .enterChain = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
                    "Command1"},
     .formulaCard = kSwanGantzCard,
+    // One mmHg label stands on each pressure row and serves both of its boxes.
+    .summary = {{nullptr, {"Text1", "Label14"}},     {nullptr, {"Text2", "Label15"}},
+                {nullptr, {"Text3", "Label16"}},     {nullptr, {"Text4", "Label17"}},
+                {nullptr, {"Text5", "Label18(0)"}},  {nullptr, {"Text6", "Label18(0)"}},
+                {nullptr, {"Text7", "Label18(1)"}},  {nullptr, {"Text8", "Label18(1)"}},
+                {nullptr, {"Text9"}},  {nullptr, {"Text10"}}, {nullptr, {"Text11"}},
+                {nullptr, {"Text12"}}, {nullptr, {"Text13"}}},
+    .colourMeanings = {{kWarning, "正常範囲外"}},
 };
 // clang-format on
-
-// Light red (明るい赤色 on the card): the one verdict this window gives.
-constexpr VbColour kWarning = 0x008080FF;
 
 struct Shown {
     Index index;

@@ -1,5 +1,7 @@
 #include "wpw.h"
 
+#include <iterator>
+
 namespace kv::circulation {
 
 namespace {
@@ -37,6 +39,12 @@ constexpr Question kQuestions[] = {
 
 const char* firstPathwayQuestion() {
     return kQuestions[0].text;
+}
+
+std::optional<int> pathwayQuestionNumber(std::string_view question) {
+    for (int i = 0; i < int(std::size(kQuestions)); ++i)
+        if (question == kQuestions[i].text) return i;
+    return std::nullopt;
 }
 
 std::optional<PathwayStep> answerPathway(std::string_view question, bool yes) {

@@ -21,6 +21,10 @@ struct PathwayStep {
 // The question the procedure starts from.
 const char* firstPathwayQuestion();
 
+// The place of `question` in the procedure (0 for the first question, as the card
+// numbers them from 1); none for a text that is no question.
+std::optional<int> pathwayQuestionNumber(std::string_view question);
+
 // The step that answering `question` with yes or no leads to; none for a text that is
 // no question (the empty caption once a location is shown).
 std::optional<PathwayStep> answerPathway(std::string_view question, bool yes);

@@ -1,12 +1,14 @@
 // What the case file cannot show: that no sequence of answers reaches a location by
 // any path but its own. Every sequence of six answers is worked through the real
 // window; each begins with exactly one of the paths below, must show nothing until
-// that path is complete, then its location, and nothing else after it.
+// that path is complete, then its location, and nothing else after it; its copied
+// summary holds the path's answers and the location.
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
 
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +70,14 @@ private slots:
                 } else {
                     QCOMPARE(w->text("Text1"), QString::fromUtf8(path->location));
                     QVERIFY2(w->text("Label2").isEmpty(), qPrintable(where + " still asks"));
+                    // The copied summary: the path's answers in the order given, then
+                    // the location, whatever is pressed after it.
+                    const QStringList lines = w->summary().split(u'\n');
+                    QCOMPARE(lines.size(), length + 2);
+                    for (int k = 0; k < length; ++k)
+                        QVERIFY2(lines[k + 1].endsWith(answers[k] == u'Y' ? " Yes" : " No"),
+                                 qPrintable(where + ": " + lines[k + 1]));
+                    QVERIFY(lines.last().endsWith(QString::fromUtf8(path->location)));
                 }
             }
         }
