@@ -177,10 +177,12 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::WindowStateChange || !object->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(object);
+        // No maximise box: one customised without it, or a dialog (the warning box).
         const Qt::WindowFlags flags = window->windowFlags();
-        if (!window->isWindow() || !(window->windowState() & Qt::WindowMaximized) ||
-            !flags.testFlag(Qt::CustomizeWindowHint) ||
-            flags.testFlag(Qt::WindowMaximizeButtonHint))
+        const bool boxless =
+            !flags.testFlag(Qt::WindowMaximizeButtonHint) &&
+            (flags.testFlag(Qt::CustomizeWindowHint) || window->windowType() == Qt::Dialog);
+        if (!window->isWindow() || !(window->windowState() & Qt::WindowMaximized) || !boxless)
             return false;
         // Later, not inside the platform's own state change.
         QMetaObject::invokeMethod(

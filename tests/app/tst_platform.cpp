@@ -19,6 +19,7 @@ private slots:
         QTest::addColumn<int>("after");
         QTest::newRow("no maximise box: put back")
             << int(kv::FixedWindowFlags) << int(Qt::WindowNoState);
+        QTest::newRow("a dialog: put back") << int(Qt::Dialog) << int(Qt::WindowNoState);
         QTest::newRow("the window system's own boxes: left alone")
             << int(Qt::Window) << int(Qt::WindowMaximized);
         QTest::newRow("a maximise box: left alone")
