@@ -23,14 +23,19 @@ namespace kv::app {
 
 namespace {
 
+// The connection that found the X display answering, kept until Qt has its own: an X
+// server whose last client leaves resets itself, and would turn Qt's connection away.
+xcb_connection_t* probe = nullptr;
+
 // An X display answers when a connection is made and accepted, authorisation included.
 bool xAnswers(const QString& display) {
     const QByteArray name = display.toLocal8Bit();
     if (name.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-    xcb_connection_t* c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool ok = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return ok;
+    probe = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    if (xcb_connection_has_error(probe) == 0) return true;
+    xcb_disconnect(probe);
+    probe = nullptr;
+    return false;
 }
 
 bool socketAnswers(const QString& path) {
@@ -155,6 +160,8 @@ void beginPlatformStart(const QString& display) {
 }
 
 void endPlatformStart() {
+    if (probe) xcb_disconnect(probe);
+    probe = nullptr;
     QList<Held> late;
     {
         const std::lock_guard lock(startMutex);

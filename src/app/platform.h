@@ -29,7 +29,8 @@ QString waylandSocket(const QString& waylandDisplay);
 // Between these two calls a platform plugin that cannot start ends the program with
 // one line on standard error and status 1, in place of Qt's abort. The plugin's own
 // warnings of that time are held back and passed on only when the start succeeds.
-// `display` is Qt's -display option, when given.
+// `display` is Qt's -display option, when given. The end also closes the connection that
+// found an X display answering, kept open until Qt has made its own.
 void beginPlatformStart(const QString& display);
 void endPlatformStart();
 
