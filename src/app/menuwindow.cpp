@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 namespace kv::app {
 
@@ -151,17 +152,20 @@ bool MenuWindow::finding() const {
     return findBox_ && findBox_->isVisible();
 }
 
+void MenuWindow::buildFind() {
+    if (findBox_) return;
+    finder_ = std::make_unique<Finder>();
+    findBox_ = new FindBox(*finder_, central_);
+    findBox_->hide();
+    static_cast<QVBoxLayout*>(central_->layout())->insertWidget(0, findBox_);
+    connect(findBox_, &FindBox::chosen, this, [this](int target) {
+        const FindTarget& t = finder_->targets()[std::size_t(target)];
+        openCalculator(*t.entry, t.drug);
+    });
+}
+
 void MenuWindow::openFind(const QString& text) {
-    if (!findBox_) {
-        finder_ = std::make_unique<Finder>();
-        findBox_ = new FindBox(*finder_, central_);
-        findBox_->hide();
-        static_cast<QVBoxLayout*>(central_->layout())->insertWidget(0, findBox_);
-        connect(findBox_, &FindBox::chosen, this, [this](int target) {
-            const FindTarget& t = finder_->targets()[std::size_t(target)];
-            openCalculator(*t.entry, t.drug);
-        });
-    }
+    buildFind();
     if (finding()) {
         findBox_->field()->insert(text);
     } else {
@@ -179,6 +183,7 @@ void MenuWindow::closeFind() {
     findBox_->hide();
     // The window takes the keys itself again, as before the find box opened.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
+    if (painted_) queueWarmUp();
 }
 
 // A menu closed with Esc hands the keys back to the menu bar, whose keyboard mode
@@ -313,13 +318,29 @@ void MenuWindow::queueWarmUp() {
     QTimer::singleShot(0, this, &MenuWindow::warmUpNext);
 }
 
-// Each calculator window is built and drawn off screen once, one window a turn of
-// the event loop, while the user reaches for the menu: its faces load at its sizes,
-// its glyphs and the style's pixmaps are cached, and the first open pays only for
-// its own widgets. A pick meanwhile waits for one window at most.
+// The find box is built, then each calculator window is built and drawn off screen once, one window
+// a turn of the event loop, while the user reaches for the menu: its faces load at its sizes, its
+// glyphs and the style's pixmaps are cached, and the first open pays only for its own widgets. A
+// pick meanwhile waits for one window at most.
 void MenuWindow::warmUpNext() {
     warmUpQueued_ = false;
-    if (open_) return; // a window being opened comes first; returnToMenu resumes
+    // A window being opened, or the find box, comes first; returnToMenu and
+    // closeFind resume.
+    if (open_ || finding()) return;
+    if (!findBox_) {
+        // First, as the find box is often the first thing used; drawn once with
+        // rows in its list, like a window, and left empty.
+        buildFind();
+        std::vector<int> some(std::min<std::size_t>(finder_->targets().size(), 8));
+        std::iota(some.begin(), some.end(), 0);
+        findBox_->start({}, some);
+        findBox_->resize(central_->width(), findBox_->sizeHint().height());
+        QImage frame(findBox_->size(), QImage::Format_RGB32);
+        findBox_->render(&frame);
+        findBox_->start({}, {});
+        queueWarmUp();
+        return;
+    }
     const auto entries = menuEntries();
     while (warmUp_ < entries.size() && !entries[warmUp_].create)
         ++warmUp_;

@@ -40,7 +40,7 @@ public:
     // window as it was.
     void openFind(const QString& text = {});
     void closeFind();
-    // Built on first use; nullptr before.
+    // Built by the warm-up or on first use; nullptr before.
     FindBox* findBox() const { return findBox_; }
     bool finding() const;
 
@@ -65,6 +65,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildFind();
     bool handleKey(QKeyEvent* event);
     void openFirstMenu();
     void leaveMenuBar();
