@@ -83,7 +83,16 @@ class tst_find : public QObject {
     }
 
 private slots:
-    void initTestCase() { setupApplication(); }
+    void initTestCase() {
+        setupApplication();
+        // The fixed-size window resized for the find box: Qt's offscreen platform says
+        // it has no window manager to tell, at every open and close.
+        static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.contains(QLatin1String("propagateSizeHints")))
+                    previous(type, context, text);
+            });
+    }
     void init() {
         menu = new MenuWindow;
         menu->show();
