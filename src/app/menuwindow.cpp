@@ -260,7 +260,7 @@ bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
             keyReleaseEvent(key);
             return false;
         }
-        altAlone_ = key->key() == Qt::Key_Alt;
+        altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
         return handleKey(key);
     }
     return QMainWindow::eventFilter(watched, event);
@@ -318,10 +318,10 @@ void MenuWindow::queueWarmUp() {
     QTimer::singleShot(0, this, &MenuWindow::warmUpNext);
 }
 
-// The find box is built, then each calculator window is built and drawn off screen once, one window
-// a turn of the event loop, while the user reaches for the menu: its faces load at its sizes, its
-// glyphs and the style's pixmaps are cached, and the first open pays only for its own widgets. A
-// pick meanwhile waits for one window at most.
+// The find box, then each calculator window, is built and drawn off screen once,
+// one a turn of the event loop, while the user reaches for the menu: its faces load
+// at its sizes, its glyphs and the style's pixmaps are cached, and the first open
+// pays only for its own widgets. A pick meanwhile waits for one window at most.
 void MenuWindow::warmUpNext() {
     warmUpQueued_ = false;
     // A window being opened, or the find box, comes first; returnToMenu and
