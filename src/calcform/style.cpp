@@ -43,6 +43,10 @@ QFont qtFont(const Font& font, const QFont& fallback) {
     }
     if (font.points > 0) f.setPointSizeF(font.points);
     f.setBold(font.bold);
+    // The monospaced Gothic's bold is drawn from its regular face, at the same widths:
+    // the bold face would be a second CJK font in memory (2.3 MB) for a few headings.
+    if (font.bold && f.family() == QString::fromUtf8(face::Gothic))
+        f.setStyleName(QStringLiteral("Regular"));
     return f;
 }
 

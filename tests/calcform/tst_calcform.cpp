@@ -194,6 +194,11 @@ private slots:
         QCOMPARE(m.horizontalAdvance("mmHg"), 2 * em);
         QCOMPARE(m.horizontalAdvance("0"), m.horizontalAdvance("m"));
         QCOMPARE(m.horizontalAdvance(QString("×÷μ体")), 4 * em);
+        // Bold from the regular face, at its widths.
+        const QFont bold = qtFont({face::Gothic, 9, true}, QFont());
+        QVERIFY(QFontInfo(bold).bold());
+        QCOMPARE(QFontInfo(bold).styleName(), QString("Regular"));
+        QCOMPARE(QFontMetrics(bold).horizontalAdvance("mmHg"), 2 * em);
         QCOMPARE(QFontInfo(qtFont({face::PMincho, 12}, QFont())).family(), QString("IPAPMincho"));
         QCOMPARE(QFontInfo(w->font()).family(), QString("IPAPGothic"));
     }
