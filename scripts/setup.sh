@@ -14,7 +14,7 @@ run_packages=(
     libxkbcommon-dev                       # keyboard layouts, which Qt's configure looks for
     libxcb1-dev                            # asking whether an X display answers
     qt6-wayland                            # a Wayland session without XWayland
-    fonts-ipafont-gothic fonts-ipafont-mincho fonts-lato  # the faces the windows name
+    fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix fonts-lato  # the faces the windows name
 )
 # The tests and the Debian package, besides.
 test_packages=(

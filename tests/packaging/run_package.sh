@@ -28,10 +28,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
     ok "Package korvanda, Version $version" || fail "Package '$(field Package)', Version '$(field Version)'"
 depends=$(field Depends)
 missing=()
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || missing+=("$dep")
 done
-[ ${#missing[@]} -eq 0 ] && ok "Depends holds the libraries and the IPA fonts" ||
+[ ${#missing[@]} -eq 0 ] && ok "Depends holds the libraries and the fonts" ||
     fail "Depends lacks ${missing[*]}: $depends"
 grep -Eq "(^|, )qt6-wayland(,|$)" <<<"$(field Recommends)" &&
     ok "Recommends qt6-wayland, for a Wayland session without XWayland" ||
