@@ -6,7 +6,8 @@
 //
 //   kv_bench [offscreen|x11]       the whole report, or one path of it
 //   kv_bench --child MODE [ARG]    one measured process (used by the report itself;
-//                                  `--child warm frmGCS` under a profiler times one window)
+//                                  `--child warm frmGCS` under a profiler times one window,
+//                                  `--child find 300` the find box)
 #include "app/menutable.h"
 #include "app/menuwindow.h"
 #include "calcform/calcform.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -99,6 +101,8 @@ public:
     explicit FrameWatch(const QWidget* except = nullptr) : except_(except) {
         qApp->installEventFilter(this);
     }
+    // The first frame of a part of a window: the widget named `part`, once painted.
+    explicit FrameWatch(const char* part) : part_(part) { qApp->installEventFilter(this); }
     ~FrameWatch() override { qApp->removeEventFilter(this); }
 
     // `then` runs as soon as the frame is flushed, before anything else the event loop
@@ -118,7 +122,8 @@ protected:
             // Any widget of the window counts: a window whose client area is opaque
             // (a card on its own colour) gets no paint event of its own.
             QWidget* w = static_cast<QWidget*>(o)->window();
-            if (w != except_ && w->windowHandle() && w->windowHandle()->isExposed()) {
+            if (w != except_ && w->windowHandle() && w->windowHandle()->isExposed() &&
+                within(static_cast<QWidget*>(o))) {
                 painted_ = true;
                 // The window's whole tree is painted and flushed before this runs.
                 QMetaObject::invokeMethod(
@@ -134,7 +139,15 @@ protected:
     }
 
 private:
-    const QWidget* except_;
+    bool within(const QWidget* w) const {
+        if (!part_) return true;
+        for (; w; w = w->parentWidget())
+            if (w->objectName() == QLatin1String(part_)) return true;
+        return false;
+    }
+
+    const QWidget* except_ = nullptr;
+    const char* part_ = nullptr;
     std::function<void()> then_;
     bool painted_ = false, flushed_ = false, timedOut_ = false;
 };
@@ -177,6 +190,24 @@ double median(std::vector<double> v) {
 
 constexpr int WarmOpens = 15;
 
+// A key typed into the menu window, delivered as the platform delivers one.
+void typeKey(kv::app::MenuWindow& menu, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(menu.windowHandle(), &press);
+    QCoreApplication::sendEvent(menu.windowHandle(), &release);
+}
+
+// From a letter typed in the menu window to the find box's first frame.
+double openFind(kv::app::MenuWindow& menu) {
+    FrameWatch frame("findBox");
+    QElapsedTimer t;
+    t.start();
+    typeKey(menu, Qt::Key_Q, QStringLiteral("q"));
+    if (!frame.wait()) qFatal("the find box showed no frame");
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // One measured process: shows its window, says so on stdout, reports its figures, ends.
 int child(const QString& mode, const QString& arg, int argc, char** argv) {
     QApplication app(argc, argv);
@@ -216,6 +247,24 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
             ms = openFromMenu(menu, *entry);
         }
         std::printf("shown %.3f\n", ms);
+        return 0;
+    }
+    if (mode == "find") {
+        // The find box: the first open, `arg` ms after the menu's first frame, then
+        // opened and closed again in the same process.
+        showMenu(menu);
+        idle(arg.toInt());
+        const double first = openFind(menu);
+        std::vector<double> again;
+        for (int i = 0; i <= WarmOpens; ++i) {
+            typeKey(menu, Qt::Key_Escape, {});
+            settle();
+            idle(5);
+            const double ms = openFind(menu);
+            if (i > 0) again.push_back(ms);
+        }
+        std::printf("shown %.3f %.3f %.3f\n", first, median(again),
+                    *std::max_element(again.begin(), again.end()));
         return 0;
     }
     if (mode == "warm") {
@@ -439,6 +488,24 @@ void x11() {
     }
     std::printf("slowest window: first %.2f ms (at 30 ms %.2f, at 0 ms %.2f), warm %.2f ms\n",
                 worst[0], worst[1], worst[2], worstWarm);
+
+    // The find box, from the first letter typed in the menu window to its first frame.
+    std::vector<double> findFirst[2], findWarm, findWorst;
+    for (int i = 0; i < processes; ++i) {
+        for (int d = 0; d < 2; ++d) {
+            const Run r = spawn({"find", QString::number(delays[d])}, env);
+            findFirst[d].push_back(r.figures.value(0, failed));
+            if (d == 0) {
+                findWarm.push_back(r.figures.value(1, failed));
+                findWorst.push_back(r.figures.value(2, failed));
+            }
+        }
+    }
+    std::printf("find box from the key press to its first frame, ms (target <= 16): first, "
+                "typed 300 ms / 30 ms after the menu's first frame, median of %d: %.2f / %.2f; "
+                "again: median %.2f (worst %.2f) of %d in one process\n",
+                processes, median(findFirst[0]), median(findFirst[1]), median(findWarm),
+                *std::max_element(findWorst.begin(), findWorst.end()), WarmOpens);
 }
 
 } // namespace

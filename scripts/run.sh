@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build and start Korvanda.
+# Set up what building and running need, build and start Korvanda (as the tree's owner).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/tree.sh"
 "$top/scripts/setup.sh"
-exec "$top/build/korvanda"
+exec "${as_owner[@]}" "$build/korvanda" "$@"

@@ -1,19 +1,44 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12 (as root or through sudo),
-# then configures and builds Korvanda in ./build.
+# Installs what Korvanda needs on Debian 12, then configures and builds it in ./build.
+#   setup.sh                what building and running need (scripts/run.sh)
+#   setup.sh --tests        that and what the tests and the package need (scripts/test.sh)
+#   setup.sh --list [--tests]  prints those packages, one a line, and does nothing else
+# Packages are installed as root or through sudo; the build is always the tree owner's.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$top/build
+. "$(dirname "$0")/tree.sh"
 
-packages=(
+# Building and running.
+run_packages=(
     g++ cmake ninja-build pkg-config       # toolchain
     qt6-base-dev libgl-dev                 # Qt 6 Widgets and Test
-    fonts-ipafont-gothic fonts-ipafont-mincho fonts-lato  # the faces the windows name
+    libxkbcommon-dev                       # keyboard layouts, which Qt's configure looks for
+    libxcb1-dev                            # asking whether an X display answers
+    qt6-wayland                            # a Wayland session without XWayland
+    fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix fonts-lato  # the faces the windows name
+)
+# The tests and the Debian package, besides.
+test_packages=(
     xvfb xauth xdotool x11-utils util-linux  # the end-to-end test on a real X server
     dbus-daemon at-spi2-core python3-pyatspi  # the screen-reader test over AT-SPI
-    dpkg-dev file lintian man-db           # building the Debian package and reading it back
+    dpkg-dev file lintian man-db           # building the Debian package (hardened) and reading it back
     desktop-file-utils appstream           # validating its desktop entry and metainfo
 )
+
+tests=0 list=0
+for a in "$@"; do
+    case $a in
+    --tests) tests=1 ;;
+    --list) list=1 ;;
+    *) echo "usage: setup.sh [--tests] [--list]" >&2; exit 2 ;;
+    esac
+done
+packages=("${run_packages[@]}")
+[ "$tests" -eq 0 ] || packages+=("${test_packages[@]}")
+if [ "$list" -eq 1 ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -21,8 +46,15 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "setup.sh: cannot install what is missing (${missing[*]}) as this user: run it as root, or install sudo." >&2
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            cat >&2 <<END
+This user cannot install what Korvanda still needs. Install it as root (su asks
+for root's password):
+
+    su -c 'apt-get update && apt-get install ${missing[*]}'
+
+then run this script again as yourself.
+END
             exit 1
         fi
         sudo=(sudo)
@@ -32,5 +64,23 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel
+# Files of another user in the build directory (a run as root, before) stop the build.
+me=$(id -u)
+[ ${#as_owner[@]} -eq 0 ] || me=$owner_uid
+if [ -d "$build" ] && [ -n "$(find "$build" ! -uid "$me" -print -quit)" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        chown -R "$owner_uid:$(stat -c %g "$top")" "$build"
+    else
+        cat >&2 <<END
+$build holds files of another user, left by a run as root. Remove it as root:
+
+    su -c 'rm -rf $build'
+
+then run this script again as yourself.
+END
+        exit 1
+    fi
+fi
+
+as_owner cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+as_owner cmake --build "$build" --parallel

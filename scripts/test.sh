@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite.
+# Set up what the tests need as well, build and run the whole test suite (as the tree's owner).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
-ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)"
+. "$(dirname "$0")/tree.sh"
+"$top/scripts/setup.sh" --tests
+as_owner ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

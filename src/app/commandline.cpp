@@ -3,9 +3,8 @@
 #include <QCommandLineParser>
 #include <QList>
 
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
+#include <algorithm>
+#include <iterator>
 
 namespace kv::app {
 
@@ -57,7 +56,26 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     CommandLine result;
     const QString usage = QStringLiteral(" Try 'korvanda --help'.");
-    if (!parser.parse(arguments)) {
+    // Qt takes an option's value only from the next word: "-display=:1" would be left
+    // unread, and the program would start somewhere other than asked.
+    QString glued;
+    for (const QString& a : arguments.mid(1)) {
+        if (a == QLatin1String("--")) break;
+        const QString name = a.section(u'=', 0, 0).mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (a.startsWith(u'-') && a.contains(u'=') &&
+            std::any_of(std::begin(kQtValueOptions), std::end(kQtValueOptions),
+                        [&](const char* o) { return name == QLatin1String(o); })) {
+            glued = QStringLiteral("-%1 %2").arg(name, a.section(u'=', 1));
+            break;
+        }
+    }
+    if (!glued.isEmpty()) {
+        result.action = CommandLine::Action::Error;
+        result.text = line(QStringLiteral("korvanda: Qt reads its options with the value as "
+                                          "the next word: '%1'.")
+                               .arg(glued) +
+                           usage);
+    } else if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::Error;
         result.text = line(QStringLiteral("korvanda: ") + parser.errorText() + usage);
     } else if (parser.isSet(help)) {
@@ -76,79 +94,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                .arg(parser.positionalArguments().constFirst()) +
                            usage);
     }
-    if (parser.isSet(QStringLiteral("display")))
+    if (result.action == CommandLine::Action::Run) {
         result.display = parser.value(QStringLiteral("display"));
+        result.platform = parser.value(QStringLiteral("platform"));
+    }
     return result;
-}
-
-namespace {
-
-struct Held {
-    QtMsgType type;
-    QByteArray category;
-    QString message;
-};
-
-std::mutex startMutex;
-QtMessageHandler previousHandler = nullptr;
-QList<Held> held;
-QString startDisplay;
-
-// Qt's plugin loader and the xcb plugin report a failed start in these categories,
-// then qFatal() aborts.
-bool platformCategory(const char* category) {
-    return category &&
-           (qstrcmp(category, "qt.qpa.xcb") == 0 || qstrcmp(category, "qt.qpa.plugin") == 0 ||
-            qstrcmp(category, "qt.qpa.wayland") == 0);
-}
-
-void startHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    std::unique_lock lock(startMutex);
-    if (type == QtFatalMsg) {
-        bool unreachable = false;
-        for (const Held& h : held)
-            unreachable |= h.message.contains(QLatin1String("could not connect to display"),
-                                              Qt::CaseInsensitive) ||
-                           h.message.contains(QLatin1String("Failed to create wl_display"));
-        QString text;
-        if (unreachable && startDisplay.isEmpty())
-            text = QStringLiteral("no display can be reached: DISPLAY is not set");
-        else if (unreachable)
-            text = QStringLiteral("the display '%1' cannot be reached").arg(startDisplay);
-        else
-            text = (held.isEmpty() ? message : held.constFirst().message).section(u'\n', 0, 0);
-        std::fprintf(stderr, "korvanda: %s\n", text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(1); // before Qt's abort and its core dump
-    }
-    if (platformCategory(context.category)) {
-        held.append({type, context.category, message});
-        return;
-    }
-    lock.unlock();
-    previousHandler(type, context, message);
-}
-
-} // namespace
-
-void beginPlatformStart(const QString& display) {
-    const std::lock_guard lock(startMutex);
-    startDisplay = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-    held.clear();
-    previousHandler = qInstallMessageHandler(startHandler);
-}
-
-void endPlatformStart() {
-    QList<Held> late;
-    {
-        const std::lock_guard lock(startMutex);
-        qInstallMessageHandler(previousHandler);
-        late.swap(held);
-    }
-    for (const Held& h : late) {
-        const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
-        previousHandler(h.type, context, h.message);
-    }
 }
 
 } // namespace kv::app

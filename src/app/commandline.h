@@ -1,4 +1,4 @@
-// The command line and the start of the platform, both before any window exists.
+// The command line, read before any window exists.
 // --help and --version are answered from argv alone, before a QApplication is made,
 // so that they need no display and never reach the single-instance lock.
 #pragma once
@@ -11,18 +11,14 @@ namespace kv::app {
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    QString text;    // the help, the version line or the one-line error, ending in '\n'
-    QString display; // the value of Qt's -display option, when given
+    QString text;     // the help, the version line or the one-line error, ending in '\n'
+    QString display;  // the values of Qt's -display and -platform options, when given
+    QString platform; // (only for Action::Run)
 };
 
 // `arguments` as main() received them, the program's name first. Qt's own options
-// (-platform, -display, -style, ...) are accepted and left to QApplication.
+// (-platform, -display, -style, ...) are accepted and left to QApplication, but only
+// with the value as the next word, as Qt reads them.
 CommandLine parseCommandLine(const QStringList& arguments);
-
-// Between these two calls a platform plugin that cannot start ends the program with
-// one line on standard error and status 1, in place of Qt's abort. The plugin's own
-// warnings of that time are held back and passed on only when the start succeeds.
-void beginPlatformStart(const QString& display);
-void endPlatformStart();
 
 } // namespace kv::app

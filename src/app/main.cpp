@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "menuwindow.h"
+#include "platform.h"
 #include "singleinstance.h"
 
 #include "calcform/style.h"
@@ -26,17 +27,24 @@ int main(int argc, char* argv[]) {
     case kv::app::CommandLine::Action::Run: break;
     }
 
+    const kv::app::PlatformChoice platform = kv::app::choosePlatform(command);
+    if (!platform.error.isEmpty()) {
+        std::fprintf(stderr, "korvanda: %s\n", platform.error.toLocal8Bit().constData());
+        return 1;
+    }
     kv::app::beginPlatformStart(command.display);
     QApplication app(argc, argv);
     kv::app::endPlatformStart();
     QApplication::setApplicationName(QStringLiteral("Korvanda"));
     // The desktop entry's name, which Wayland shells match windows with.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanda.Korvanda"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanda.korvanda"));
     QApplication::setQuitOnLastWindowClosed(false); // the menu window decides
     kv::setupApplication();
+    kv::app::keepUnmaximised(app);
 
     kv::app::MenuWindow menu;
-    kv::app::SingleInstance instance(kv::app::SingleInstance::currentDesktop());
+    kv::app::SingleInstance instance(
+        kv::app::SingleInstance::desktopKey(QGuiApplication::platformName(), command.display));
     if (!instance.acquire()) {
         QMessageBox::warning(nullptr, QStringLiteral("Korvanda"),
                              QStringLiteral("このアプリケーションを複数起動することはできません．"),

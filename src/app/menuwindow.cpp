@@ -1,23 +1,31 @@
 #include "menuwindow.h"
 
 #include "aboutwindow.h"
+#include "findbox.h"
+#include "finder.h"
 #include "menutable.h"
 
 #include "calcform/calcform.h"
 #include "calcform/style.h"
 #include "calcform/widgets.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 namespace kv::app {
 
@@ -30,6 +38,10 @@ const Control kRules[] = {
 };
 // clang-format on
 
+bool sameDrug(const char* a, const char* b) {
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
 } // namespace
 
 MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
@@ -37,6 +49,14 @@ MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("KorvandaMenu"));
     setWindowFlags(FixedWindowFlags);
     setWindowIcon(programIcon());
+    // The program's own font, held whatever the desktop sets later: a large general
+    // font (qt6ct, a theme's menu bar font) would push the last of the seven menus of
+    // this fixed-width bar behind a chevron. The menus' lists keep the desktop's font.
+    QFont own = QApplication::font();
+    own.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(own);
+    // Text committed through an input method opens the find box as typed keys do.
+    setAttribute(Qt::WA_InputMethodEnabled);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -62,8 +82,16 @@ MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
     for (const Control& rule : kRules)
         (new RuleLine(rule, client))->setObjectName(QString::fromUtf8(rule.name));
 
-    setCentralWidget(client);
+    // The find box goes above the client when first used.
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("central"));
+    auto* column = new QVBoxLayout(central_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(client);
+    setCentralWidget(central_);
     buildMenus();
+    menuBar()->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     centreOnScreen(this);
 }
@@ -73,6 +101,7 @@ void MenuWindow::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
         menu->setObjectName(QString::fromUtf8(top.name));
         menu->menuAction()->setObjectName(QString::fromUtf8(top.name));
+        connect(menu, &QMenu::aboutToHide, this, &MenuWindow::leaveMenuBar, Qt::QueuedConnection);
         for (const MenuEntry& e : menuEntries()) {
             if (std::strcmp(e.menu, top.name) != 0) continue;
             QAction* a =
@@ -94,14 +123,82 @@ void MenuWindow::buildMenus() {
     }
 }
 
+MenuWindow::~MenuWindow() = default;
+
 void MenuWindow::openCalculator(const MenuEntry& entry) {
+    openCalculator(entry, nullptr);
+}
+
+void MenuWindow::openCalculator(const MenuEntry& entry, const char* drug) {
     if (!entry.create || open_) return;
+    closeFind();
     CalcForm* window = entry.create();
     connect(window, &CalcForm::closed, this, &MenuWindow::returnToMenu);
     open_ = window;
     hide();
     window->show();
     window->activateWindow();
+    if (drug) {
+        auto* pick = window->findChild<QAction*>(QString::fromUtf8(drug));
+        if (!pick) qFatal("%s has no menu entry %s", entry.window, drug);
+        pick->trigger();
+    }
+    std::erase_if(recent_,
+                  [&](const auto& r) { return r.first == &entry && sameDrug(r.second, drug); });
+    recent_.insert(recent_.begin(), {&entry, drug});
+}
+
+bool MenuWindow::finding() const {
+    return findBox_ && findBox_->isVisible();
+}
+
+void MenuWindow::buildFind() {
+    if (findBox_) return;
+    finder_ = std::make_unique<Finder>();
+    findBox_ = new FindBox(*finder_, central_);
+    findBox_->hide();
+    static_cast<QVBoxLayout*>(central_->layout())->insertWidget(0, findBox_);
+    connect(findBox_, &FindBox::chosen, this, [this](int target) {
+        const FindTarget& t = finder_->targets()[std::size_t(target)];
+        openCalculator(*t.entry, t.drug);
+    });
+}
+
+void MenuWindow::openFind(const QString& text) {
+    buildFind();
+    if (finding()) {
+        findBox_->field()->insert(text);
+    } else {
+        std::vector<int> recent;
+        for (const auto& [entry, drug] : recent_)
+            if (const int i = finder_->indexOf(entry, drug); i >= 0) recent.push_back(i);
+        findBox_->start(text, std::move(recent));
+        findBox_->show();
+    }
+    findBox_->field()->setFocus(Qt::OtherFocusReason);
+}
+
+void MenuWindow::closeFind() {
+    if (!finding()) return;
+    findBox_->hide();
+    // The window takes the keys itself again, as before the find box opened.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    if (painted_) queueWarmUp();
+}
+
+// A menu closed with Esc hands the keys back to the menu bar, whose keyboard mode
+// the style does not draw: give them back to the window instead, as it was.
+void MenuWindow::leaveMenuBar() {
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+    if (finding())
+        findBox_->field()->setFocus(Qt::OtherFocusReason);
+    else
+        menuBar()->clearFocus();
+}
+
+void MenuWindow::openFirstMenu() {
+    const QList<QAction*> tops = menuBar()->actions();
+    if (!tops.isEmpty()) menuBar()->setActiveAction(tops.first());
 }
 
 void MenuWindow::openAbout() {
@@ -124,12 +221,76 @@ void MenuWindow::returnToMenu() {
     if (painted_) queueWarmUp();
 }
 
+// The keys of the menu window, wherever its focus is: on the window, in the find
+// field, or on the menu bar after Alt.
+bool MenuWindow::handleKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        // Whatever was pressed before: the menu bar, left focused by Alt, would
+        // otherwise take it.
+        if (finding())
+            closeFind();
+        else
+            close();
+        return true;
+    }
+    if (event->key() == Qt::Key_F10 && mods == Qt::NoModifier) {
+        openFirstMenu();
+        return true;
+    }
+    if (event->matches(QKeySequence::Find)) {
+        openFind();
+        findBox_->field()->selectAll();
+        return true;
+    }
+    const QString text = event->text();
+    if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && !text.trimmed().isEmpty() &&
+        text.front().isPrint()) {
+        openFind(text);
+        return true;
+    }
+    return false;
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            keyReleaseEvent(key);
+            return false;
+        }
+        altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        return handleKey(key);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MenuWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
+    altAlone_ = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+    if (!handleKey(event)) QMainWindow::keyPressEvent(event);
+}
+
+// Alt alone puts the menu bar into its keyboard mode, which the style draws as
+// nothing at all: open the menu it highlights, as F10 does.
+void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt && altAlone_ && !event->isAutoRepeat()) {
+        altAlone_ = false;
+        if (QAction* highlighted = menuBar()->activeAction())
+            menuBar()->setActiveAction(highlighted);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void MenuWindow::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
+        QMainWindow::inputMethodEvent(event);
+        return;
+    }
+    // The field takes over the composition from here on.
+    openFind();
+    QCoreApplication::sendEvent(findBox_->field(), event);
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
@@ -157,13 +318,29 @@ void MenuWindow::queueWarmUp() {
     QTimer::singleShot(0, this, &MenuWindow::warmUpNext);
 }
 
-// Each calculator window is built and drawn off screen once, one window a turn of
-// the event loop, while the user reaches for the menu: its faces load at its sizes,
-// its glyphs and the style's pixmaps are cached, and the first open pays only for
-// its own widgets. A pick meanwhile waits for one window at most.
+// The find box, then each calculator window, is built and drawn off screen once,
+// one a turn of the event loop, while the user reaches for the menu: its faces load
+// at its sizes, its glyphs and the style's pixmaps are cached, and the first open
+// pays only for its own widgets. A pick meanwhile waits for one window at most.
 void MenuWindow::warmUpNext() {
     warmUpQueued_ = false;
-    if (open_) return; // a window being opened comes first; returnToMenu resumes
+    // A window being opened, or the find box, comes first; returnToMenu and
+    // closeFind resume.
+    if (open_ || finding()) return;
+    if (!findBox_) {
+        // First, as the find box is often the first thing used; drawn once with
+        // rows in its list, like a window, and left empty.
+        buildFind();
+        std::vector<int> some(std::min<std::size_t>(finder_->targets().size(), 8));
+        std::iota(some.begin(), some.end(), 0);
+        findBox_->start({}, some);
+        findBox_->resize(central_->width(), findBox_->sizeHint().height());
+        QImage frame(findBox_->size(), QImage::Format_RGB32);
+        findBox_->render(&frame);
+        findBox_->start({}, {});
+        queueWarmUp();
+        return;
+    }
     const auto entries = menuEntries();
     while (warmUp_ < entries.size() && !entries[warmUp_].create)
         ++warmUp_;

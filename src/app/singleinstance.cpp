@@ -1,6 +1,9 @@
 #include "singleinstance.h"
 
+#include "platform.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -71,10 +74,18 @@ bool SingleInstance::acquire() {
     return !held;
 }
 
-QString SingleInstance::currentDesktop() {
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!wayland.isEmpty()) return QStringLiteral("wayland-") + wayland;
-    return QStringLiteral("x11-") + x11Display(qEnvironmentVariable("DISPLAY"));
+QString SingleInstance::desktopKey(const QString& platform, const QString& displayOption) {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (platform == QLatin1String("xcb"))
+        return QStringLiteral("x11-") +
+               x11Display(displayOption.isEmpty() ? display : displayOption);
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        // A Wayland session's DISPLAY is its XWayland: the key a start through it takes.
+        if (!display.isEmpty()) return QStringLiteral("x11-") + x11Display(display);
+        return QStringLiteral("wayland-") +
+               QFileInfo(waylandSocket(qEnvironmentVariable("WAYLAND_DISPLAY"))).fileName();
+    }
+    return platform;
 }
 
 } // namespace kv::app

@@ -23,8 +23,12 @@ public:
 
     QString lockPath() const { return path_; }
 
-    // The desktop this process is shown on, from the platform's own variables.
-    static QString currentDesktop();
+    // The desktop a process on the Qt platform `platform` is shown on. On xcb, the X
+    // display it connects to: Qt's -display option (`displayOption`), else DISPLAY. On
+    // Wayland, the session's XWayland display when DISPLAY names one, so that a native
+    // start and one through XWayland share a key; else the compositor's socket. Any other
+    // platform is one desktop.
+    static QString desktopKey(const QString& platform, const QString& displayOption);
 
     // One spelling for each X display: ":0", ":0.0", "unix:0" and "localhost:0" are one.
     static QString x11Display(const QString& display);

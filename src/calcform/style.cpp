@@ -11,8 +11,13 @@
 namespace kv {
 
 void setupApplication() {
-    // Noto CJK stands behind the IPA faces where a machine lacks them.
-    QFont::insertSubstitutions(face::Gothic, {"IPAGothic", "Noto Sans Mono CJK JP"});
+    // The monospaced Gothic is Migu 1M: IPA's kanji with M+ Latin, still 1 em and
+    // half an em wide, and the same ascent, so the layouts hold. IPAGothic's own small
+    // Latin closes up: at 9 pt its "m" is a grey block. The proportional faces read at
+    // 9 pt and keep the narrower kana the captions are laid for. No Mincho in the
+    // distribution draws a clearer 12-pixel "m" at half width, so IPAMincho stays.
+    // The faces after the first stand in where a machine lacks it.
+    QFont::insertSubstitutions(face::Gothic, {"Migu 1M", "IPAGothic", "Noto Sans Mono CJK JP"});
     QFont::insertSubstitutions(face::PGothic, {"IPAPGothic", "Noto Sans CJK JP"});
     QFont::insertSubstitutions(face::Mincho, {"IPAMincho", "Noto Serif CJK JP"});
     QFont::insertSubstitutions(face::PMincho, {"IPAPMincho", "Noto Serif CJK JP"});
@@ -38,6 +43,10 @@ QFont qtFont(const Font& font, const QFont& fallback) {
     }
     if (font.points > 0) f.setPointSizeF(font.points);
     f.setBold(font.bold);
+    // The monospaced Gothic's bold is drawn from its regular face, at the same widths:
+    // the bold face would be a second CJK font in memory (2.3 MB) for a few headings.
+    if (font.bold && f.family() == QString::fromUtf8(face::Gothic))
+        f.setStyleName(QStringLiteral("Regular"));
     return f;
 }
 

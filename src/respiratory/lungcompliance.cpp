@@ -5,7 +5,8 @@
 namespace kv::respiratory {
 
 double lungCompliance(double tidalVolume, double peakPressure, double peep) {
-    return divide(tidalVolume, peakPressure - peep);
+    // A peak below PEEP gives a compliance no lung has.
+    return nonNegative(divide(tidalVolume, peakPressure - peep));
 }
 
 const char* const kLungComplianceCard = R"(肺コンプライアンス = １回換気量 ÷ (最大吸気圧 − PEEP)
@@ -15,7 +16,7 @@ const char* const kLungComplianceCard = R"(肺コンプライアンス = １回�
 
 表示: 小数第1位に偶数丸め
 判定はありません（30-50 は見出しに示す目安です）。
-最大吸気圧 と PEEP が等しいとき 空欄です。
+最大吸気圧 と PEEP が等しいとき、最大吸気圧 が PEEP より低いとき（負の値）空欄です。
 １回換気量 が負の値のときは計算しません（圧は符号のまま使います）。)";
 
 } // namespace kv::respiratory

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -62,7 +63,8 @@ private slots:
         auto* text = shown->findChild<QPlainTextEdit*>();
         QCOMPARE(text->toPlainText(), card);
         // Every line fits the card as laid out, so nothing is cut off or hidden behind a
-        // scroll bar.
+        // scroll bar; only a card taller than the screen has room for scrolls, and then
+        // only up and down (frmAnionGap's 53 lines on the 800-pixel test screen).
         QTextDocument* doc = text->document();
         const qreal margin = 2 * doc->documentMargin();
         qreal height = margin;
@@ -73,9 +75,13 @@ private slots:
                              text->viewport()->width(),
                          qPrintable(b.text()));
         }
-        QVERIFY(height <= text->viewport()->height());
+        if (height <= shown->screen()->availableGeometry().height() * 9 / 10) {
+            QVERIFY(height <= text->viewport()->height());
+            QVERIFY(!text->verticalScrollBar()->isVisible());
+        } else {
+            QVERIFY(text->verticalScrollBar()->isVisible());
+        }
         QVERIFY(!text->horizontalScrollBar()->isVisible());
-        QVERIFY(!text->verticalScrollBar()->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY2(w, "Esc in the card closed the calculator too");

@@ -21,8 +21,11 @@ private slots:
         QTest::newRow("Qt's options with values")
             << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse"} << A::Run
             << "";
-        QTest::newRow("Qt's option spelt --name=value")
-            << QStringList{"--platform=xcb"} << A::Run << "";
+        QTest::newRow("Qt's option spelt --name=value, which Qt leaves unread")
+            << QStringList{"--platform=xcb"} << A::Error << "";
+        QTest::newRow("-display=:7, the same") << QStringList{"-display=:7"} << A::Error << "";
+        QTest::newRow("--display, as Qt reads it")
+            << QStringList{"--display", ":7"} << A::Run << ":7";
         QTest::newRow("-display names the display")
             << QStringList{"-display", ":7"} << A::Run << ":7";
         QTest::newRow("--help") << QStringList{"--help"} << A::Help << "";
@@ -46,6 +49,9 @@ private slots:
         const CommandLine c = kv::app::parseCommandLine(arguments);
         QCOMPARE(c.action, action);
         QCOMPARE(c.display, display);
+        QCOMPARE(c.platform, arguments.contains("-platform") && action == CommandLine::Action::Run
+                                 ? QString(arguments.at(arguments.indexOf("-platform") + 1))
+                                 : QString());
         switch (action) {
         case CommandLine::Action::Run: QVERIFY(c.text.isEmpty()); break;
         case CommandLine::Action::Help:

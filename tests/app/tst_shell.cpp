@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kv;
 using namespace kv::app;
@@ -126,6 +127,38 @@ private slots:
         QCOMPARE(action(menu, "mnuEcho")->text(), QString("心エコー（EFの計算）"));
     }
 
+    void sevenMenusWhateverTheDesktopFont_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("16 pt") << 16;
+        QTest::newRow("28 pt") << 28;
+    }
+    void sevenMenusWhateverTheDesktopFont() {
+        QFETCH(int, points);
+        // As qt6ct does once the program runs: a large general font, and a menu bar
+        // font of the platform theme's.
+        struct Restore {
+            QFont program = QApplication::font();
+            ~Restore() { QApplication::setFont(program); } // drops the class font too
+        } restore;
+        QFont large(QStringLiteral("DejaVu Sans"));
+        large.setPointSize(points);
+        QApplication::setFont(large);
+        QApplication::setFont(large, "QMenuBar");
+        QTest::qWait(50); // the window laid out again, as the desktop shows it
+        QMenuBar* bar = menu->menuBar();
+        QCOMPARE(menu->centralWidget()->size(), QSize(357, 73));
+        QCOMPARE(bar->width(), 357);
+        for (QAction* a : bar->actions()) {
+            const QRect r = bar->actionGeometry(a); // empty behind the chevron
+            QVERIFY2(!r.isEmpty() && r.right() < bar->width(), qPrintable(a->text()));
+        }
+        const auto* chevron = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(!chevron || !chevron->isVisible());
+        QCOMPARE(bar->font(), restore.program);
+        // The menus' own lists are the desktop's to size.
+        QCOMPARE(bar->actions().first()->menu()->font().pointSize(), points);
+    }
+
     void everyBuiltWindowByItsName() {
         for (const MenuEntry& e : menuEntries()) {
             if (!e.window) continue;
@@ -138,6 +171,8 @@ private slots:
             QVERIFY(w);
             QCOMPARE(w->objectName(), QString(e.window));
             QCOMPARE(w->windowTitle(), kWindowCaptions.value(e.window));
+            QCOMPARE(QString(e.title), w->windowTitle()); // what the find box searches
+            QVERIFY(e.keywords && *e.keywords);
             QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(!w->windowIcon().isNull());

@@ -1,5 +1,5 @@
-// The single-instance lock: held across processes, per desktop, and released by
-// the kernel when its holder is killed.
+// The single-instance lock: held across processes, one per desktop whichever way the
+// program reaches it, and released by the kernel when its holder is killed.
 #include "app/singleinstance.h"
 
 #include <QDir>
@@ -17,10 +17,27 @@ class tst_singleinstance : public QObject {
 
     QTemporaryDir runtime; // mode 0700, as a runtime directory must be
 
+    // The key of a start described as "platform [-display D] [VARIABLE=value ...]", in an
+    // environment holding only those of DISPLAY and WAYLAND_DISPLAY.
+    QString keyOf(const QString& start) {
+        QStringList words = start.split(u' ');
+        const QString platform = words.takeFirst();
+        QString option;
+        if (words.value(0) == QLatin1String("-display")) {
+            words.removeFirst();
+            option = words.takeFirst();
+        }
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        for (const QString& w : words)
+            qputenv(w.section(u'=', 0, 0).toLatin1().constData(),
+                    QFile::encodeName(w.section(u'=', 1).replace("@runtime@", runtime.path())));
+        return SingleInstance::desktopKey(platform, option);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(runtime.isValid());
-        qunsetenv("WAYLAND_DISPLAY"); // the desktop is then named by DISPLAY alone
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
 
@@ -33,46 +50,51 @@ private slots:
         QVERIFY(elsewhere.acquire());
     }
 
-    void oneLockPerDisplay_data() {
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("same");
-        QTest::newRow(":N and :N.0") << ":11"
-                                     << ":11.0";
-        QTest::newRow(":N.1 and unix:N") << ":11.1"
-                                         << "unix:11";
-        QTest::newRow("localhost:N.0 and :N") << "localhost:11.0"
-                                              << ":11";
-        QTest::newRow("remote host, screen ignored") << "ward7:3"
-                                                     << "ward7:3.2";
+    // Two starts, each "platform [-display D] [VARIABLE=value ...]", and whether they
+    // are on one desktop: the second then finds the first's lock taken.
+    void oneLockPerDesktop_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        const struct {
+            const char *name, *first, *second;
+            bool same;
+        } rows[] = {
+            {":N and :N.0", "xcb DISPLAY=:11", "xcb DISPLAY=:11.0", true},
+            {":N.1 and unix:N", "xcb DISPLAY=:11.1", "xcb DISPLAY=unix:11", true},
+            {"localhost:N.0 and :N", "xcb DISPLAY=localhost:11.0", "xcb DISPLAY=:11", true},
+            {"remote host, screen ignored", "xcb DISPLAY=ward7:3", "xcb DISPLAY=ward7:3.2", true},
+            {"another number", "xcb DISPLAY=:12", "xcb DISPLAY=:13", false},
+            {"not the prefix of a longer number", "xcb DISPLAY=:1", "xcb DISPLAY=:12", false},
+            {"another host", "xcb DISPLAY=:14", "xcb DISPLAY=ward7:14", false},
+            {"-display over DISPLAY", "xcb -display :91 DISPLAY=:0", "xcb DISPLAY=:91", true},
+            {"-display :0 is not DISPLAY's :91", "xcb -display :0 DISPLAY=:91", "xcb DISPLAY=:91",
+             false},
+            {"XWayland with and without WAYLAND_DISPLAY",
+             "xcb DISPLAY=:0 WAYLAND_DISPLAY=wayland-0", "xcb DISPLAY=:0", true},
+            {"native Wayland and its session's XWayland",
+             "wayland DISPLAY=:0 WAYLAND_DISPLAY=wayland-0", "xcb DISPLAY=:0", true},
+            {"Wayland does not read -display",
+             "wayland -display :91 DISPLAY=:0 WAYLAND_DISPLAY=wayland-0", "xcb DISPLAY=:0", true},
+            {"two Wayland-only sessions", "wayland WAYLAND_DISPLAY=wayland-1",
+             "wayland WAYLAND_DISPLAY=wayland-2", false},
+            {"WAYLAND_DISPLAY unset is wayland-0", "wayland", "wayland WAYLAND_DISPLAY=wayland-0",
+             true},
+            {"the socket by its path", "wayland WAYLAND_DISPLAY=@runtime@/wayland-1",
+             "wayland WAYLAND_DISPLAY=wayland-1", true},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromUtf8(r.first) << QString::fromUtf8(r.second)
+                                  << r.same;
     }
-    void oneLockPerDisplay() {
-        QFETCH(QString, display);
-        QFETCH(QString, same);
-        qputenv("DISPLAY", display.toUtf8());
-        SingleInstance first(SingleInstance::currentDesktop());
-        QVERIFY(first.acquire());
-        qputenv("DISPLAY", same.toUtf8());
-        QVERIFY(!SingleInstance(SingleInstance::currentDesktop()).acquire());
-    }
-
-    void otherDisplaysAreOthers_data() {
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("other");
-        QTest::newRow("another number") << ":12"
-                                        << ":13";
-        QTest::newRow("not the prefix of a longer number") << ":1"
-                                                           << ":12";
-        QTest::newRow("another host") << ":14"
-                                      << "ward7:14";
-    }
-    void otherDisplaysAreOthers() {
-        QFETCH(QString, display);
-        QFETCH(QString, other);
-        qputenv("DISPLAY", display.toUtf8());
-        SingleInstance first(SingleInstance::currentDesktop());
-        QVERIFY(first.acquire());
-        qputenv("DISPLAY", other.toUtf8());
-        QVERIFY(SingleInstance(SingleInstance::currentDesktop()).acquire());
+    void oneLockPerDesktop() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        SingleInstance a(keyOf(first));
+        QVERIFY(a.acquire());
+        SingleInstance b(keyOf(second));
+        QCOMPARE(!b.acquire(), same);
     }
 
     void noLockSaysSoOnceAndStarts() {

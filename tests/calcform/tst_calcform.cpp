@@ -193,10 +193,23 @@ private slots:
         QVERIFY(l->geometry().right() < w->findChild<QWidget*>("client")->width());
     }
 
-    void fontsAreTheIpaFaces() {
-        const QFontInfo gothic(qtFont(Gothic9, QFont()));
-        QCOMPARE(gothic.family(), QString("IPAGothic"));
+    void fontsAreTheInstalledFaces() {
+        const QFont gothic9 = qtFont(Gothic9, QFont());
+        const QFontInfo gothic(gothic9);
+        QCOMPARE(gothic.family(), QString("Migu 1M"));
         QCOMPARE(gothic.pointSizeF(), 9.0);
+        // The twip layouts and the cards' columns count on half-width Latin, and on
+        // full-width kana, kanji and the signs the formulas use.
+        const QFontMetrics m(gothic9);
+        const int em = m.horizontalAdvance(QString("あ"));
+        QCOMPARE(m.horizontalAdvance("mmHg"), 2 * em);
+        QCOMPARE(m.horizontalAdvance("0"), m.horizontalAdvance("m"));
+        QCOMPARE(m.horizontalAdvance(QString("×÷μ体")), 4 * em);
+        // Bold from the regular face, at its widths.
+        const QFont bold = qtFont({face::Gothic, 9, true}, QFont());
+        QVERIFY(QFontInfo(bold).bold());
+        QCOMPARE(QFontInfo(bold).styleName(), QString("Regular"));
+        QCOMPARE(QFontMetrics(bold).horizontalAdvance("mmHg"), 2 * em);
         QCOMPARE(QFontInfo(qtFont({face::PMincho, 12}, QFont())).family(), QString("IPAPMincho"));
         QCOMPARE(QFontInfo(w->font()).family(), QString("IPAPGothic"));
     }

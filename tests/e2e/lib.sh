@@ -34,11 +34,25 @@ start_xvfb() {
     export XDG_RUNTIME_DIR=$work
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    pids+=("$xvfb")
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    number=$(cat "$work/display")
+    another_xvfb
+    xvfb=$started number=$started_number
     export DISPLAY=":$number"
+}
+# One more private Xvfb: sets $started (its process) and $started_number.
+another_xvfb() {
+    local file=$work/display.$RANDOM
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
+    started=$!
+    pids+=("$started")
+    for _ in $(seq 50); do [ -s "$file" ] && break; sleep 0.1; done
+    [ -s "$file" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    started_number=$(cat "$file")
+}
+
+# A display number nothing serves: no socket file, no lock file, no abstract socket.
+unserved_display() {
+    local n=990
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] ||
+        grep -q "/tmp/\.X11-unix/X$n\$" /proc/net/unix; do n=$((n + 1)); done
+    echo "$n"
 }

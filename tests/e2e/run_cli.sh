@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The shipped binary where no display can be reached: --help, --version, an unknown
-# option and a plain start each answer in their one way, create no lock file, and do
-# the same while another instance holds the lock.
+# option and a plain start each answer in their one way (the X or Wayland display the
+# start tried, named in one line), create no lock file, and do the same while another
+# instance holds the lock.
 set -euo pipefail
 bin=${1:?usage: run_cli.sh PATH/TO/korvanda VERSION}
 version=${2:?usage: run_cli.sh PATH/TO/korvanda VERSION}
-command -v flock >/dev/null || { echo "FAIL: flock is not installed (scripts/setup.sh installs util-linux)"; exit 1; }
+. "$(dirname "$0")/lib.sh"
+need flock
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -21,17 +23,12 @@ mkdir -m 700 "$runtime"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8
 
-# A display number nothing serves: no socket file, no lock file, no abstract socket.
-served() {
-    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] || grep -q "/tmp/\.X11-unix/X$1\$" /proc/net/unix
-}
-free=990
-while served "$free"; do free=$((free + 1)); done
+free=$(unserved_display)
 
 passed=0 failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
-# name | environment | arguments | status | the pattern stdout must match (whole) | stderr's one line
+# name | environment (words) | arguments | status | the pattern stdout must match (whole) | stderr's one line
 cases=(
     "--help||--help|0|Usage: korvanda \[options\]|"
     "--version||--version|0|Korvanda $version|"
@@ -39,6 +36,11 @@ cases=(
     "an unknown option||--bogus|1||korvanda: Unknown option 'bogus'.*"
     "a start with DISPLAY unset|||1||korvanda: no display can be reached: DISPLAY is not set"
     "a start on a display nobody serves|DISPLAY=:$free||1||korvanda: the display ':$free' cannot be reached"
+    "-display naming a display nobody serves||-display :$free|1||korvanda: the display ':$free' cannot be reached"
+    "-display with its value glued on||-display=:$free|1||korvanda: Qt reads its options with the value as the next word: '-display :$free'\\. Try 'korvanda --help'\\."
+    "no X display, WAYLAND_DISPLAY naming no compositor|WAYLAND_DISPLAY=kv-none||1||korvanda: the Wayland display 'kv-none' named by WAYLAND_DISPLAY cannot be reached"
+    "an X display nobody serves, then Wayland tried|DISPLAY=:$free WAYLAND_DISPLAY=kv-none||1||korvanda: the Wayland display 'kv-none' named by WAYLAND_DISPLAY cannot be reached"
+    "QT_QPA_PLATFORM=wayland with WAYLAND_DISPLAY unset|QT_QPA_PLATFORM=wayland||1||korvanda: no Wayland display can be reached: WAYLAND_DISPLAY is not set"
 )
 
 run_cases() { # $1: what holds the lock
@@ -47,7 +49,7 @@ run_cases() { # $1: what holds the lock
         IFS='|' read -r name env args status out err <<<"$c"
         local words=() envs=()
         [ -z "$args" ] || read -r -a words <<<"$args"
-        [ -z "$env" ] || envs=("$env")
+        [ -z "$env" ] || read -r -a envs <<<"$env"
         local rc=0
         timeout 20 env "${envs[@]}" "$bin" "${words[@]}" >"$work/out" 2>"$work/err" </dev/null || rc=$?
         local what="$name ($1)"

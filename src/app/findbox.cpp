@@ -1,0 +1,102 @@
+#include "findbox.h"
+
+#include "finder.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kv::app {
+
+namespace {
+
+constexpr int VisibleRows = 7;
+constexpr int TargetRole = Qt::UserRole;
+
+} // namespace
+
+FindBox::FindBox(const Finder& finder, QWidget* parent)
+    : QWidget(parent), finder_(finder), field_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    setObjectName(QStringLiteral("findBox"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(3);
+
+    field_->setObjectName(QStringLiteral("findText"));
+    field_->setAccessibleName(QStringLiteral("計算の検索"));
+    field_->setPlaceholderText(QStringLiteral("計算の名前・略語・薬剤名"));
+    field_->setClearButtonEnabled(false);
+    field_->installEventFilter(this);
+    connect(field_, &QLineEdit::textChanged, this, &FindBox::refill);
+    box->addWidget(field_);
+
+    list_->setObjectName(QStringLiteral("findList"));
+    list_->setAccessibleName(QStringLiteral("検索結果"));
+    // The typing stays in the field; the list is stepped from there.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setUniformItemSizes(true);
+    list_->addItem(QStringLiteral("該当なし"));
+    list_->setFixedHeight(list_->sizeHintForRow(0) * VisibleRows + 2 * list_->frameWidth());
+    list_->clear();
+    connect(list_, &QListWidget::itemClicked, this, &FindBox::choose);
+    box->addWidget(list_);
+}
+
+void FindBox::start(const QString& text, std::vector<int> recent) {
+    recent_ = std::move(recent);
+    const QSignalBlocker quiet(field_);
+    field_->setText(text);
+    refill();
+}
+
+void FindBox::refill() {
+    const QString query = field_->text();
+    const bool typed = !query.simplified().isEmpty();
+    const std::vector<int> found = typed ? finder_.match(query) : recent_;
+    list_->clear();
+    for (const int target : found) {
+        auto* item = new QListWidgetItem(finder_.targets()[std::size_t(target)].label, list_);
+        item->setData(TargetRole, target);
+    }
+    if (found.empty() && typed) {
+        // Read like a row, but nothing to pick.
+        auto* none = new QListWidgetItem(QStringLiteral("該当なし"), list_);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
+    if (!found.empty()) list_->setCurrentRow(0);
+}
+
+void FindBox::step(int rows) {
+    const int count = list_->count();
+    if (count == 0 || !list_->item(0)->data(TargetRole).isValid()) return;
+    list_->setCurrentRow(std::clamp(list_->currentRow() + rows, 0, count - 1));
+}
+
+void FindBox::choose(const QListWidgetItem* item) {
+    if (item && item->data(TargetRole).isValid()) emit chosen(item->data(TargetRole).toInt());
+}
+
+bool FindBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+    switch (key->key()) {
+    case Qt::Key_Up: step(-1); return true;
+    case Qt::Key_Down: step(1); return true;
+    case Qt::Key_PageUp: step(-(VisibleRows - 1)); return true;
+    case Qt::Key_PageDown: step(VisibleRows - 1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: choose(list_->currentItem()); return true;
+    default: return false;
+    }
+}
+
+} // namespace kv::app

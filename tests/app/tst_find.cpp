@@ -1,0 +1,337 @@
+// The menu window's find box, driven as a user drives it: keys typed into the menu
+// window through its window (QTest's focus-window path, as the platform delivers
+// them), Japanese text committed by an input method to whatever has the focus.
+#include "app/findbox.h"
+#include "app/finder.h"
+#include "app/menutable.h"
+#include "app/menuwindow.h"
+#include "calcform/calcform.h"
+#include "calcform/style.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kv;
+using namespace kv::app;
+
+namespace {
+
+// As the platform's input context does: the text goes to the focus object.
+void commit(const QString& text, const QString& preedit = {}) {
+    QObject* target = QGuiApplication::focusObject();
+    QVERIFY(target);
+    QInputMethodEvent event(preedit, {});
+    if (preedit.isEmpty()) event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A key press in the focus window, delivered to whatever has the focus there.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+// ASCII through key presses, anything else as an input method's commit.
+void type(const QString& text) {
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(nullptr, text);
+    else
+        commit(text);
+}
+
+QStringList rows(const FindBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->list()->count(); ++i)
+        out << box->list()->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class tst_find : public QObject {
+    Q_OBJECT
+
+    QPointer<MenuWindow> menu;
+
+    FindBox* box() const { return menu->findBox(); }
+
+    // Back from a calculator by its close box, and the menu active again.
+    void backToMenu() {
+        QWidget* w = menu->openWindow();
+        QVERIFY(w);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu->isVisible());
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+    }
+
+    void openByFind(const QString& query) {
+        type(query);
+        press(Qt::Key_Return);
+        QVERIFY2(menu->openWindow(), qPrintable(query));
+        backToMenu();
+    }
+
+private slots:
+    void initTestCase() {
+        setupApplication();
+        // The fixed-size window resized for the find box: Qt's offscreen platform says
+        // it has no window manager to tell, at every open and close.
+        static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.contains(QLatin1String("propagateSizeHints")))
+                    previous(type, context, text);
+            });
+    }
+    void init() {
+        menu = new MenuWindow;
+        menu->show();
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+    }
+    void cleanup() {
+        if (QWidget* w = menu ? menu->openWindow() : nullptr) delete w;
+        delete menu.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void queries_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("opens"); // empty: Enter opens nothing
+        QTest::newRow("an abbreviation") << "qtc" << QStringList{"循環 › QTc時間"} << "frmQTc";
+        QTest::newRow("upper case") << "LDL" << QStringList{"代謝 › LDLコレステロール"} << "frmLDL";
+        QTest::newRow("full-width keyword")
+            << "ＢＭＩ" << QStringList{"代謝 › 肥満度"} << "frmObesity";
+        QTest::newRow("full-width caption")
+            << "hds-r" << QStringList{"神経 › ＨＤＳ－Ｒ"} << "frmHDSR";
+        QTest::newRow("hiragana for katakana") << "なとりうむ"
+                                               << QStringList{"腎・電解質 › 低ナトリウム血症の鑑別",
+                                                              "腎・電解質 › 高ナトリウム血症の鑑別"}
+                                               << "frmHypoNa";
+        QTest::newRow("kanji") << "年齢" << QStringList{"その他 › 年齢の計算"} << "frmAge";
+        QTest::newRow("window title only") << "glasgow" << QStringList{"神経 › GCS"} << "frmGCS";
+        QTest::newRow("drug by its brand name")
+            << "イノバン" << QStringList{"薬剤点滴 › ドーパミン（イノバン）"} << "frmDrug1";
+        QTest::newRow("drug in both drug windows")
+            << "ボスミン" << QStringList{"薬剤点滴 › ボスミン", "薬剤静注 › ボスミン"}
+            << "frmDrug1";
+        QTest::newRow("one word") << "カリウム"
+                                  << QStringList{"腎・電解質 › 低カリウム血症の鑑別",
+                                                 "腎・電解質 › 高カリウム血症の鑑別"}
+                                  << "frmHypokalemia";
+        QTest::newRow("a second word narrows")
+            << "カリウム　高" << QStringList{"腎・電解質 › 高カリウム血症の鑑別"}
+            << "frmHyperkalemia";
+        QTest::newRow("words in any order and text")
+            << "o2 ボンベ" << QStringList{"呼吸 › 酸素ボンベ使用可能時間"} << "frmBombe";
+        QTest::newRow("no match") << "xyz" << QStringList{"該当なし"} << "";
+    }
+    void queries() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, opens);
+        type(query);
+        QVERIFY(menu->finding());
+        QCOMPARE(box()->field()->text(), query);
+        QCOMPARE(box()->field()->hasFocus(), true);
+        QCOMPARE(rows(box()), listed);
+        press(Qt::Key_Return);
+        if (opens.isEmpty()) {
+            QVERIFY(!menu->openWindow());
+            QVERIFY(menu->isVisible() && menu->finding());
+            return;
+        }
+        auto* w = qobject_cast<CalcForm*>(menu->openWindow());
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), opens);
+        QVERIFY(w->isVisible() && !menu->isVisible());
+    }
+
+    // The same path as the drug's entry in the window's own menu: the drug's lines,
+    // and the focus where that entry puts it.
+    void drugOpensFilledIn() {
+        type("イノバン");
+        press(Qt::Key_Return);
+        auto* found = qobject_cast<CalcForm*>(menu->openWindow());
+        QVERIFY(found);
+        std::unique_ptr<CalcForm> picked(createWindow("frmDrug1"));
+        picked->findChild<QAction*>("mnuDA")->trigger();
+        for (const char* box : {"Text9", "Text5", "Text6", "Text7", "Text10", "Text11", "Text8"})
+            QCOMPARE(found->text(box), picked->text(box));
+        QCOMPARE(found->text("Text9"), QString("イノバン"));
+        QCOMPARE(found->focusWidget()->objectName(), picked->focusWidget()->objectName());
+    }
+
+    void everyDrugIsItsWindowsMenuEntry() {
+        const Finder finder;
+        int drugs = 0;
+        for (const DrugChoice& d : drugChoices()) {
+            std::unique_ptr<CalcForm> w(d.window->create());
+            auto* entry = w->findChild<QAction*>(d.entry);
+            QVERIFY2(entry, d.entry);
+            QCOMPARE(entry->text(), QString(d.caption));
+            QVERIFY(finder.indexOf(d.window, d.entry) >= 0);
+            ++drugs;
+        }
+        QCOMPARE(drugs, 28 + 37);
+    }
+
+    void arrowsMoveAndStopAtTheEnds() {
+        type("na");
+        QCOMPARE(rows(box()).size(), 3);
+        QCOMPARE(box()->list()->currentRow(), 0);
+        press(Qt::Key_Up);
+        QCOMPARE(box()->list()->currentRow(), 0);
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(box()->list()->currentRow(), 2);
+        press(Qt::Key_Up);
+        QCOMPARE(box()->field()->text(), QString("na")); // the arrows leave the text alone
+        press(Qt::Key_Enter);
+        QCOMPARE(menu->openWindow()->objectName(), QString("frmHypoNa"));
+    }
+
+    void clickOpens() {
+        type("na");
+        QListWidget* list = box()->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QVERIFY(menu->openWindow());
+        QCOMPARE(menu->openWindow()->objectName(), QString("frmHyperNa"));
+
+        backToMenu();
+        type("xyz");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QVERIFY(!menu->openWindow());
+    }
+
+    void escClosesTheBoxThenQuits() {
+        QSignalSpy quit(menu.data(), &MenuWindow::quitRequested);
+        const QSize size = menu->size();
+        const QImage before = menu->grab().toImage();
+        type("qtc");
+        QVERIFY(menu->finding());
+        QTRY_VERIFY(menu->height() > size.height());
+        QCOMPARE(menu->width(), size.width()); // the fixed width holds the box
+        press(Qt::Key_Escape);
+        QVERIFY(!menu->finding());
+        QCOMPARE(quit.count(), 0);
+        QVERIFY(menu->isVisible());
+        QTRY_COMPARE(menu->size(), size);
+        QCOMPARE(menu->grab().toImage(), before);
+        press(Qt::Key_Escape);
+        QCOMPARE(quit.count(), 1);
+    }
+
+    void openingAgainStartsAfresh() {
+        type("qtc");
+        press(Qt::Key_Escape);
+        type("ldl");
+        QCOMPARE(box()->field()->text(), QString("ldl"));
+        // Ctrl+F in the open box selects what is typed, so the next word replaces it.
+        press(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(nullptr, "gcs");
+        QCOMPARE(rows(box()), QStringList{"神経 › GCS"});
+        // A calculator opened from the find box leaves the menu as it was.
+        press(Qt::Key_Return);
+        backToMenu();
+        QVERIFY(!menu->finding());
+    }
+
+    void emptyQueryListsTheRecent() {
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(menu->finding());
+        QCOMPARE(box()->field()->text(), QString());
+        QCOMPARE(rows(box()), QStringList{}); // nothing opened yet in this run
+        press(Qt::Key_Return);
+        QVERIFY(!menu->openWindow());
+        press(Qt::Key_Escape);
+
+        openByFind("qtc");
+        menu->findChild<QAction*>("mnuAGE")->trigger(); // from the menu itself
+        backToMenu();
+        openByFind("イノバン");
+        openByFind("qtc"); // again: moves to the top, listed once
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(rows(box()), (QStringList{"循環 › QTc時間", "薬剤点滴 › ドーパミン（イノバン）",
+                                           "その他 › 年齢の計算"}));
+        // Typing finds; taking the words away again lists the recent.
+        QTest::keyClicks(nullptr, "ldl");
+        QCOMPARE(rows(box()), QStringList{"代謝 › LDLコレステロール"});
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Backspace);
+        QCOMPARE(rows(box()).size(), 3);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        auto* w = qobject_cast<CalcForm*>(menu->openWindow());
+        QCOMPARE(w->objectName(), QString("frmDrug1"));
+        QCOMPARE(w->text("Text9"), QString("イノバン"));
+
+        // Kept by this menu window only: the next run starts with none.
+        cleanup();
+        init();
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(rows(box()), QStringList{});
+    }
+
+    void inputMethodComposition() {
+        // The composition starts on the menu window, which has no text box of its own:
+        // the find box takes it over, and the commit lands in its field.
+        QCOMPARE(QGuiApplication::focusObject(), menu.data());
+        commit({}, "なと");
+        QVERIFY(menu->finding());
+        QCOMPARE(QGuiApplication::focusObject(), box()->field());
+        QCOMPARE(box()->field()->text(), QString());
+        commit("なとりうむ");
+        QCOMPARE(box()->field()->text(), QString("なとりうむ"));
+        QCOMPARE(rows(box()).size(), 2);
+    }
+
+    void namedForAScreenReader() {
+        type("na");
+        QCOMPARE(box()->field()->accessibleName(), QString("計算の検索"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box()->list());
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QString("検索結果"));
+        QCOMPARE(list->childCount(), 3);
+        QCOMPARE(list->child(1)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(1)->text(QAccessible::Name),
+                 QString("腎・電解質 › 低ナトリウム血症の鑑別"));
+    }
+
+    void foldingRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("full-width Latin") << "ＢＭＩ"
+                                          << "bmi";
+        QTest::newRow("half-width katakana") << "ｽﾋﾟﾛﾉﾗｸﾄﾝ"
+                                             << "スピロノラクトン";
+        QTest::newRow("hiragana, small and voiced") << "ぢょばゔ"
+                                                    << "ヂョバヴ";
+        QTest::newRow("ideographic space") << "ｋ　高"
+                                           << "k 高";
+        QTest::newRow("katakana and kanji kept") << "低ナトリウム"
+                                                 << "低ナトリウム";
+    }
+    void foldingRules() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(foldForFind(text), folded);
+    }
+};
+
+QTEST_MAIN(tst_find)
+#include "tst_find.moc"
