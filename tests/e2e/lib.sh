@@ -41,7 +41,9 @@ start_xvfb() {
 # One more private Xvfb: sets $started (its process) and $started_number.
 another_xvfb() {
     local file=$work/display.$RANDOM
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
+    # -noreset: a server whose last client leaves (a killed instance) resets, and a
+    # start in that moment finds no display, which is no fault of the program's.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
     started=$!
     pids+=("$started")
     for _ in $(seq 50); do [ -s "$file" ] && break; sleep 0.1; done
