@@ -87,6 +87,34 @@ QString fitsButton(const QPushButton* b) {
     return {};
 }
 
+// Each item whole in the closed box, and in the open list.
+QStringList itemFaults(const QString& name, QComboBox* cb) {
+    QStringList faults;
+    QLineEdit* edit = cb->lineEdit();
+    const int room =
+        edit->width() - 2 * 2 - edit->textMargins().left() - edit->textMargins().right();
+    for (int i = 0; i < cb->count(); ++i) {
+        const int need = edit->fontMetrics().horizontalAdvance(cb->itemText(i));
+        if (need > room)
+            faults << QString("%1 item \"%2\" needs %3 px, its box shows %4")
+                          .arg(name, cb->itemText(i))
+                          .arg(need)
+                          .arg(room);
+    }
+    cb->showPopup();
+    QAbstractItemView* view = cb->view();
+    for (int i = 0; i < cb->count(); ++i) {
+        const int need = view->fontMetrics().horizontalAdvance(cb->itemText(i)) + 2 * 4;
+        if (need > view->viewport()->width())
+            faults << QString("%1 item \"%2\" needs %3 px, its list shows %4")
+                          .arg(name, cb->itemText(i))
+                          .arg(need)
+                          .arg(view->viewport()->width());
+    }
+    cb->hidePopup();
+    return faults;
+}
+
 } // namespace
 
 class tst_layout : public QObject {
@@ -149,30 +177,7 @@ private slots:
             if (auto* b = qobject_cast<QPushButton*>(widget)) cut = fitsButton(b);
             if (!cut.isEmpty())
                 faults << QString("%1 \"%2\" is cut: %3").arg(name, w->text(c.name), cut);
-            if (auto* cb = qobject_cast<QComboBox*>(widget)) {
-                QLineEdit* edit = cb->lineEdit();
-                const int room = edit->width() - 2 * 2 - edit->textMargins().left() -
-                                 edit->textMargins().right();
-                for (int i = 0; i < cb->count(); ++i) {
-                    const int need = edit->fontMetrics().horizontalAdvance(cb->itemText(i));
-                    if (need > room)
-                        faults << QString("%1 item \"%2\" needs %3 px, its box shows %4")
-                                      .arg(name, cb->itemText(i))
-                                      .arg(need)
-                                      .arg(room);
-                }
-                cb->showPopup();
-                QAbstractItemView* view = cb->view();
-                for (int i = 0; i < cb->count(); ++i) {
-                    const int need = view->fontMetrics().horizontalAdvance(cb->itemText(i)) + 2 * 4;
-                    if (need > view->viewport()->width())
-                        faults << QString("%1 item \"%2\" needs %3 px, its list shows %4")
-                                      .arg(name, cb->itemText(i))
-                                      .arg(need)
-                                      .arg(view->viewport()->width());
-                }
-                cb->hidePopup();
-            }
+            if (auto* cb = qobject_cast<QComboBox*>(widget)) faults << itemFaults(name, cb);
             if (ink.isEmpty()) continue;
             // Neighbours that share a pixel where twips round to pixels only touch.
             for (const Placed& p : placed)
@@ -184,6 +189,20 @@ private slots:
                                   .arg(p.ink.intersected(ink).width())
                                   .arg(p.ink.intersected(ink).height());
             placed.append({name, ink});
+        }
+        // A list another box's pick fills, in each of the lists it can hold.
+        for (const Control& c : w->table().controls) {
+            if (c.kind != Kind::Choice) continue;
+            QComboBox* picked = w->choice(c.name);
+            for (int i = 0; i < picked->count(); ++i) {
+                picked->setCurrentIndex(i);
+                emit picked->activated(i);
+                for (const Control& other : w->table().controls)
+                    if (other.kind == Kind::Choice && &other != &c)
+                        for (const QString& f :
+                             itemFaults(QString::fromUtf8(other.name), w->choice(other.name)))
+                            if (!faults.contains(f)) faults << f;
+            }
         }
         // Every box the user types into is reached by Tab as well as by a click.
         for (const Control& c : w->table().controls)
