@@ -275,8 +275,10 @@ QMenu* CalcForm::addMenu(const char* name, const char* caption) {
         // Menus speak in the program's font, as the drop-downs do, not the window's.
         menuBar_->setFont(QApplication::font(menuBar_));
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+        wireMenuKeys();
     }
     QMenu* menu = menuBar_->addMenu(QString::fromUtf8(caption));
+    connect(menu, &QMenu::aboutToHide, this, &CalcForm::leaveMenuBar, Qt::QueuedConnection);
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
     return menu;

@@ -147,6 +147,8 @@ private:
     const Entry* owner(QObject* object) const;
     void build();
     void wireKeys();
+    void wireMenuKeys();
+    void leaveMenuBar();
     bool handleKey(const Entry& e, QKeyEvent* key);
     bool readBoxes(std::initializer_list<std::pair<const char*, double*>> boxes,
                    std::initializer_list<const char*> results, bool emptyIsZero);

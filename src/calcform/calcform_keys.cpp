@@ -3,10 +3,13 @@
 #include "calcform.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -103,7 +106,34 @@ bool CalcForm::handleKey(const Entry& e, QKeyEvent* key) {
     return false;
 }
 
+// F10 and Alt open the window's first menu where it can be seen: Alt alone only puts
+// the menu bar into a keyboard mode the style draws as nothing.
+void CalcForm::wireMenuKeys() {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!menuBar_->actions().isEmpty()) menuBar_->setActiveAction(menuBar_->actions().first());
+    });
+    menuBar_->installEventFilter(this);
+}
+
+// A menu closed with Esc leaves the keys with the menu bar, in that invisible mode:
+// give them back to the control that had them, as Esc on the bar itself does.
+void CalcForm::leaveMenuBar() {
+    if (!menuBar_ || !menuBar_->hasFocus() || QApplication::activePopupWidget()) return;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar_, &esc);
+}
+
 bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && menuBar_) {
+        // The menu bar has taken the Alt press as a press alone and highlights its
+        // first menu by now: open it.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt && !key->isAutoRepeat() && menuBar_->activeAction() &&
+            !QApplication::activePopupWidget())
+            menuBar_->setActiveAction(menuBar_->activeAction());
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         if (const Entry* e = owner(watched)) {
             // A choice box's line edit passes unhandled keys up to the box, where

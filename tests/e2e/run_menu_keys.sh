@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menu window worked from the keyboard alone on a real X server, through XTEST key
 # presses: F10 and Alt open the first menu where it can be seen, Esc quits whatever
-# was pressed before, and typed words find a calculator that Enter opens.
+# was pressed before, and typed words find a calculator that Enter opens; a calculator
+# with menus of its own opens them by F10 and Alt too.
 set -euo pipefail
 bin=${1:?usage: run_menu_keys.sh PATH/TO/korvanda}
 . "$(dirname "$0")/lib.sh"
@@ -40,7 +41,8 @@ start() {
 popup() {
     local w
     for w in $(xdotool search --onlyvisible --classname korvanda 2>/dev/null); do
-        [ "$w" != "$menu" ] && [ "$(xdotool getwindowname "$w")" = Korvanda ] && { echo "$w"; return; }
+        [ "$w" != "$menu" ] && [ "$w" != "${calc:-}" ] &&
+            [ "$(xdotool getwindowname "$w")" = Korvanda ] && { echo "$w"; return; }
     done
     return 0
 }
@@ -93,5 +95,25 @@ menu=$(wait_window KorvandaMenu) || fail "Esc in QTc did not return to the menu"
 focus "$menu"
 quits_on_esc "a find and a calculator"
 ok "typed qtc finds QTc: Esc closes the find box, Enter opens it, Esc quits at the menu"
+
+# A calculator with menus of its own, the bolus-dose window: the same keys open them.
+start
+keys b o l u s Return
+calc=$(wait_window 薬剤静注投与量の計算) || fail "typing bolus and Enter did not open the bolus window"
+focus "$calc"
+menu=$calc
+keys F10
+first_menu_open || fail "F10 showed no first menu in the bolus window"
+keys Escape
+[ -z "$(popup)" ] || fail "Esc did not close the bolus window's menu"
+[ -n "$(window 薬剤静注投与量の計算)" ] || fail "the Esc that closed the menu closed the bolus window"
+keys alt
+first_menu_open || fail "Alt showed no first menu in the bolus window"
+keys Escape Escape
+menu=$(wait_window KorvandaMenu) || fail "Esc after the menu did not return from the bolus window"
+calc=
+focus "$menu"
+quits_on_esc "the bolus window's menus"
+ok "F10 and Alt open a calculator's own first menu; Esc closes it, the next Esc returns"
 
 echo "$passed passed, 0 failed"
