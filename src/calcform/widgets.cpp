@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -59,6 +62,40 @@ void ChoiceBox::changeEvent(QEvent* event) {
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+namespace {
+
+// Longer than any word, short enough that a wrap search over it costs nothing.
+constexpr qsizetype LongestWord = 200;
+
+bool hasUnbreakableRun(const QTextDocument* doc) {
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        if (text.size() <= LongestWord) continue;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype last = 0;
+        while (breaks.toNextBoundary() >= 0) {
+            if (breaks.position() - last > LongestWord) return true;
+            last = breaks.position();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+NoteBox::NoteBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+    // Before the layout takes the change: the slow layout is the one to avoid.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { fitWrapMode(); });
+    fitWrapMode();
+}
+
+void NoteBox::fitWrapMode() {
+    const QTextOption::WrapMode mode = hasUnbreakableRun(document())
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "formtable.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,6 +43,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+};
+
+// A multi-line box. It wraps at word boundaries, so that "0.25 mg" never breaks inside
+// a number; but a line holding a run that has no boundary for hundreds of characters
+// (a pasted column of digits) wraps anywhere, since Qt's search for a boundary makes
+// each key in such a run cost time in proportion to the whole text.
+class NoteBox : public QPlainTextEdit {
+public:
+    NoteBox(const QString& text, QWidget* parent);
+
+private:
+    void fitWrapMode();
 };
 
 } // namespace kv
