@@ -15,9 +15,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -144,7 +146,17 @@ void CalcForm::showFormulaCard() {
         activateWindow();
         if (back) back->setFocus(Qt::OtherFocusReason);
     });
-    card->move(geometry().center() - card->rect().center());
+    // Over the window, and wholly on the screen however near its edge the window is.
+    QRect place = card->rect();
+    place.moveCenter(geometry().center());
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    card->move(place.topLeft());
     card->open();
 }
 
