@@ -5,6 +5,7 @@
 #include "formulacard.h"
 #include "numbers.h"
 #include "style.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,8 @@ void CalcForm::setText(const char* name, const QString& text) {
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (text.isEmpty()) cb->setCurrentIndex(-1);
         cb->setEditText(text);
+    } else if (auto* n = dynamic_cast<NoteBox*>(w)) {
+        n->setNote(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace kv {
 
 // A drawn rule (a "line" control): a horizontal or vertical stroke in one colour.
@@ -53,8 +55,17 @@ class NoteBox : public QPlainTextEdit {
 public:
     NoteBox(const QString& text, QWidget* parent);
 
+    // Replaces the text, with the wrap mode the new text needs set before its layout.
+    void setNote(const QString& text);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void fitWrapMode();
+    void arriving(const QString& text, const std::function<void()>& insert);
+
+    const QString* incoming_ = nullptr; // text on its way in, which the mode must fit
 };
 
 } // namespace kv
