@@ -1,6 +1,7 @@
 // Every text of every window reads on its background (4.5 : 1, WCAG 2 contrast), in
 // every colour the window can give a box, under the light palette and under dark
 // ones; and results stay visibly apart from inputs.
+#include "app/aboutwindow.h"
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
@@ -208,6 +209,18 @@ private slots:
             card->close();
         }
         delete w.data();
+    }
+
+    // The About window's captions, black on the usual window colour, read on a dark one.
+    void aboutWindow() {
+        for (const QPalette& p : {light_, adwaitaDark(), qt6ctDark()}) {
+            QApplication::setPalette(p);
+            app::AboutWindow about(nullptr);
+            for (const QLabel* l : about.findChildren<QLabel*>())
+                check(l->objectName(), "about", l->palette().color(QPalette::WindowText),
+                      groundOf(l));
+        }
+        QApplication::setPalette(light_);
     }
 
     // A palette changed while a window is open (the desktop's theme switched) recolours it.
