@@ -86,8 +86,11 @@ void CalcForm::restoreBackground(const char* name) {
 }
 
 void CalcForm::changeEvent(QEvent* event) {
-    // The desktop's palette changed (a dark theme picked): every colour again from it.
-    if (event->type() == QEvent::PaletteChange && client_) applyColours();
+    // The desktop's palette changed (a dark theme picked): every colour again from it,
+    // once the controls, which hear of it after the window, have taken it on too.
+    if (event->type() == QEvent::PaletteChange && client_)
+        QMetaObject::invokeMethod(
+            this, [this] { applyColours(); }, Qt::QueuedConnection);
     QWidget::changeEvent(event);
 }
 

@@ -230,12 +230,18 @@ private slots:
         w->show();
         QApplication::setPalette(adwaitaDark());
         const QWidget* result = w->control("Text3");
-        QCOMPARE(result->palette().color(QPalette::Base), QColor("#ffffdc"));
+        QTRY_COMPARE(result->palette().color(QPalette::Base), QColor("#ffffdc"));
         QCOMPARE(result->palette().color(QPalette::Text), QColor(Qt::black));
         QApplication::setPalette(qt6ctDark());
+        QCoreApplication::processEvents();
         QVERIFY(ratio(result->palette().color(QPalette::Text),
                       result->palette().color(QPalette::Base)) >= 4.5);
         QVERIFY(distinct(result->palette().color(QPalette::Base), QColor("#2e2f30")));
+        for (const Control& c : w->table().controls)
+            if (c.kind != Kind::Line && c.kind != Kind::Picture) {
+                const auto [text, back] = coloursOf(c, w->control(c.name));
+                check(QString("frmFontaine ") + c.name, "qt6ct-dark", text, back);
+            }
         delete w.data();
         QApplication::setPalette(light_);
     }
