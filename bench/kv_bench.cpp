@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,11 +35,17 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <map>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The heap in use, apart from what the allocator keeps for reuse.
+double heapMb() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 double residentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -80,6 +88,36 @@ void openAndCloseEach() {
         w->close();
         settle();
     }
+}
+
+// One window worked as a user works it: a value in every empty box and the first item
+// of every list, Calculate, Reset, the formula card opened and closed, then closed.
+void workAndClose(const kv::app::MenuEntry& entry) {
+    QPointer<kv::CalcForm> w = entry.create();
+    waitExposed(w);
+    auto press = [&](const char* caption) {
+        for (const kv::Control& c : w->table().controls)
+            if (c.kind == kv::Kind::Button && qstrcmp(c.text, caption) == 0) {
+                w->button(c.name)->click();
+                QCoreApplication::processEvents();
+                return;
+            }
+    };
+    for (const kv::Control& c : w->table().controls) {
+        if (c.kind == kv::Kind::Input && w->text(c.name).isEmpty()) w->setText(c.name, "1");
+        if (c.kind == kv::Kind::Choice && w->choice(c.name)->count() > 0) {
+            w->choice(c.name)->setCurrentIndex(0);
+            emit w->choice(c.name)->activated(0);
+        }
+    }
+    press("Calculate");
+    press("Reset");
+    if (w) w->showFormulaCard();
+    QCoreApplication::processEvents();
+    if (w && w->openFormulaCard()) w->openFormulaCard()->close();
+    settle();
+    if (w) w->close();
+    settle();
 }
 
 std::unique_ptr<QMainWindow> emptyWindow() {
@@ -291,19 +329,24 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
         std::printf("shown\n");
         return 0;
     }
-    // memory-korvanda: every window once, then a thousand more cycles.
+    // memory-korvanda: every window once, then a thousand more cycles of open, Calculate,
+    // Reset, F1 and close, the windows in turn; resident and heap memory after the first
+    // round, after 200 cycles and at the end.
     waitExposed(&menu);
     menu.hide();
     openAndCloseEach();
-    const double afterAll = residentMb();
+    const double afterEach = residentMb();
     const auto windows = builtWindows();
+    for (const auto* e : windows)
+        workAndClose(*e);
+    const double afterAll = residentMb(), heapAll = heapMb();
+    double at200 = 0, heap200 = 0;
     for (int i = 0; i < 1000; ++i) {
-        QPointer<kv::CalcForm> w = windows[std::size_t(i) % windows.size()]->create();
-        waitExposed(w);
-        w->close();
-        settle();
+        if (i == 200) at200 = residentMb(), heap200 = heapMb();
+        workAndClose(*windows[std::size_t(i) % windows.size()]);
     }
-    std::printf("shown %.3f %.3f\n", afterAll, residentMb());
+    std::printf("shown %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", afterEach, afterAll, at200,
+                residentMb(), heapAll, heap200, heapMb());
     return 0;
 }
 
@@ -388,12 +431,17 @@ void offscreen() {
     // Memory, each in a fresh process.
     const Run me = spawn({"memory-empty"}, env);
     const Run mk = spawn({"memory-korvanda"}, env);
-    if (!me.figures.isEmpty() && mk.figures.size() >= 2)
+    if (!me.figures.isEmpty() && mk.figures.size() >= 7) {
+        const QList<double> f = mk.figures.mid(1);
         std::printf("resident memory: empty Qt window %.1f MB; Korvanda after every window %.1f MB "
-                    "(+%.1f MB, target <= 10); after 1000 more open/close cycles %.1f MB (growth "
-                    "%.2f MB)\n",
-                    me.figures[0], mk.figures[0], mk.figures[0] - me.figures[0], mk.figures[1],
-                    mk.figures[1] - mk.figures[0]);
+                    "(+%.1f MB, target <= 10)\n",
+                    me.figures[0], mk.figures[0], mk.figures[0] - me.figures[0]);
+        std::printf("1000 more cycles of open, Calculate, Reset, F1, close (the windows in turn; "
+                    "target: no growth): resident %.1f -> %.1f MB (growth %.2f MB; %.2f MB after "
+                    "the first 200), heap %.2f -> %.2f MB (growth %.2f MB; %.2f MB after the "
+                    "first 200)\n",
+                    f[0], f[2], f[2] - f[0], f[2] - f[1], f[3], f[5], f[5] - f[3], f[5] - f[4]);
+    }
 }
 
 // A private X server for the children, stopped with SIGTERM so that it removes its

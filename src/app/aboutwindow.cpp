@@ -47,8 +47,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
             l->setFont(qtFont(c.font, font()));
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setWordWrap(true);
+            // Black, unless the desktop's window colour is too dark for it to read.
             QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, Qt::black);
+            pal.setColor(QPalette::WindowText, readableOn(pal.color(QPalette::Window), Qt::black));
             l->setPalette(pal);
             if (c.kind == Kind::Picture) {
                 l->setPixmap(programIcon().pixmap(32, 32));

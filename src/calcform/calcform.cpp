@@ -5,6 +5,7 @@
 #include "formulacard.h"
 #include "numbers.h"
 #include "style.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,9 +16,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -115,6 +118,8 @@ void CalcForm::setText(const char* name, const QString& text) {
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (text.isEmpty()) cb->setCurrentIndex(-1);
         cb->setEditText(text);
+    } else if (auto* n = dynamic_cast<NoteBox*>(w)) {
+        n->setNote(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -144,7 +149,17 @@ void CalcForm::showFormulaCard() {
         activateWindow();
         if (back) back->setFocus(Qt::OtherFocusReason);
     });
-    card->move(geometry().center() - card->rect().center());
+    // Over the window, and wholly on the screen however near its edge the window is.
+    QRect place = card->rect();
+    place.moveCenter(geometry().center());
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    card->move(place.topLeft());
     card->open();
 }
 

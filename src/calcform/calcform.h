@@ -62,6 +62,12 @@ public:
     // a verdict beside the box after it, "※" where the box is on a warning colour.
     QString summary() const;
 
+    // A background set at run time (a warning colour), and the usual one back. The text
+    // on it turns black or white, whichever reads; nothing is redone when the colour
+    // is the one the control already has.
+    void setBackground(const char* name, VbColour colour);
+    void restoreBackground(const char* name);
+
 signals:
     void closed();
 
@@ -118,9 +124,6 @@ protected:
     // new items, an empty text and no item selected.
     void setItems(const char* name, const std::vector<const char*>& items);
 
-    void setBackground(const char* name, VbColour colour);
-    void restoreBackground(const char* name);
-
     void focus(const char* name);
 
     // Wiring of handlers to the table's controls.
@@ -136,16 +139,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
         const Control* control;
         QWidget* widget;
+        VbColour back; // the background it stands on now; NoColour: its parent's
     };
     const Entry& entry(const char* name) const;
     const Entry* owner(QObject* object) const;
     void build();
+    void applyColours(const Entry& e);
+    void applyColours();
     void wireKeys();
     void wireMenuKeys();
     void leaveMenuBar();

@@ -119,16 +119,10 @@ CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), t
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(px(table.width), px(table.height));
-    if (table.back != NoColour) {
-        // Before the controls are built, so that the labels take it on too.
-        QPalette pal = client_->palette();
-        pal.setColor(QPalette::Window, qtColour(table.back, palette()));
-        client_->setPalette(pal);
-        client_->setAutoFillBackground(true);
-    }
     layout->addWidget(client_);
 
     build();
+    applyColours();
     wireKeys();
 
     auto* card = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -154,7 +148,7 @@ void CalcForm::build() {
         case Kind::Input:
         case Kind::Result:
             if (c.flags & MultiLine) {
-                auto* e = new QPlainTextEdit(text, client_);
+                auto* e = new NoteBox(text, client_);
                 e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 e->setTabChangesFocus(true);
@@ -236,22 +230,6 @@ void CalcForm::build() {
         if (c.kind == Kind::Picture) w->adjustSize(); // a picture box sizes itself to its picture
         if (c.accessibleName) w->setAccessibleName(QString::fromUtf8(c.accessibleName));
 
-        QPalette pal = w->palette();
-        const QPalette::ColorRole backRole =
-            c.kind == Kind::Label || c.kind == Kind::Picture ? QPalette::Window : QPalette::Base;
-        const QPalette::ColorRole foreRole =
-            c.kind == Kind::Label
-                ? QPalette::WindowText
-                : (c.kind == Kind::Button ? QPalette::ButtonText : QPalette::Text);
-        VbColour back = c.back;
-        if (c.kind == Kind::Result) back = usualBackground(c);
-        if (back != NoColour) {
-            pal.setColor(backRole, qtColour(back, palette()));
-            if (backRole == QPalette::Window) w->setAutoFillBackground(true);
-        }
-        if (c.fore != NoColour) pal.setColor(foreRole, qtColour(c.fore, palette()));
-        w->setPalette(pal);
-
         switch (c.kind) {
         case Kind::Input:
         case Kind::Choice:
@@ -264,7 +242,10 @@ void CalcForm::build() {
         default: w->setFocusPolicy(Qt::NoFocus);
         }
 
-        entries_.insert(QString::fromUtf8(c.name), Entry{&c, w});
+        // Boxes stand on their usual colour; captions and buttons on their parent's
+        // unless the table gives them one.
+        const bool box = c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice;
+        entries_.insert(QString::fromUtf8(c.name), Entry{&c, w, box ? usualBackground(c) : c.back});
     }
 
     // Captions name their boxes, for the keyboard (buddy) and for screen readers.

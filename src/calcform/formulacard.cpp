@@ -17,10 +17,16 @@
 
 namespace kv {
 
+QString FormulaCard::title(const QString& caption) {
+    // "最大心拍数の計算" is already a calculation: its card is "最大心拍数の計算式".
+    if (caption.endsWith(QStringLiteral("の計算"))) return caption + u'式';
+    return caption + QStringLiteral("の計算式");
+}
+
 FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* calculator)
     : QDialog(calculator, FixedWindowFlags) {
     setObjectName(QStringLiteral("formulaCard"));
-    setWindowTitle(caption + QStringLiteral("の計算式"));
+    setWindowTitle(title(caption));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(calculator->font());
@@ -32,9 +38,14 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
     text_->setFrameShape(QFrame::NoFrame);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setAccessibleName(windowTitle());
+    // The monospaced face, in which the tables laid out with spaces keep their
+    // columns: a Japanese character is two Latin ones wide.
+    text_->setFont(qtFont(Font{face::Gothic, calculator->font().pointSizeF()}, font()));
+    // Clear of the edge and of the caret, which stands at the start of the first line.
+    text_->document()->setDocumentMargin(8);
     QPalette pal = text_->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
-    pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));
+    pal.setColor(QPalette::Base, qtColour(InfoBackground, pal));
+    pal.setColor(QPalette::Text, textColourOn(InfoBackground, pal));
     text_->setPalette(pal);
     text_->installEventFilter(this);
 
@@ -43,7 +54,7 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
     layout->addWidget(text_);
 
     // As large as the text, within the screen: only a text too long for the screen
-    // scrolls, and then only up and down.
+    // scrolls, and then only up and down; Ctrl+End reaches its end.
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Measured as laid out: a character from a fallback face ("≤") can make its line
@@ -63,6 +74,11 @@ FormulaCard::FormulaCard(const QString& caption, const QString& text, QWidget* c
     QSize size(width + margin + fm.averageCharWidth(), height + margin + fm.lineSpacing() / 2);
     if (const QScreen* s = calculator->screen()) {
         const QSize room = s->availableGeometry().size() * 9 / 10;
+        if (size.width() > room.width()) {
+            // A screen narrower than the card: its lines wrap rather than lose their ends.
+            text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
         if (size.height() > room.height()) {
             text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             size.rwidth() += text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -15,6 +15,10 @@ class FormulaCard : public QDialog {
 public:
     FormulaCard(const QString& caption, const QString& text, QWidget* calculator);
 
+    // The card's title for a calculator's caption: "<caption>の計算式", or
+    // "<caption>式" where the caption already ends in "の計算".
+    static QString title(const QString& caption);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,6 +8,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kv {
 
 void setupApplication() {
@@ -50,6 +53,33 @@ QFont qtFont(const Font& font, const QFont& fallback) {
     return f;
 }
 
+namespace {
+
+// Whether two backgrounds tell apart at a glance: one channel at least 24 apart, as
+// the light palette's info yellow (#ffffdc) is from white.
+bool distinct(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())}) >= 24;
+}
+
+QColor infoBackground(const QPalette& palette) {
+    const QColor info = palette.color(QPalette::ToolTipBase);
+    const QColor base = palette.color(QPalette::Base);
+    if (distinct(info, base)) return info;
+    // A fifth of the way to yellow: at least 25 apart on some channel from any colour.
+    auto towards = [](int from, int to) { return from + (to - from) / 5; };
+    return QColor(towards(base.red(), 255), towards(base.green(), 255), towards(base.blue(), 0));
+}
+
+double luminance(const QColor& c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
 QColor qtColour(VbColour colour, const QPalette& palette) {
     if (colour & 0x80000000u) {
         switch (colour & 0xFFu) {
@@ -60,12 +90,39 @@ QColor qtColour(VbColour colour, const QPalette& palette) {
         case 0x12: return palette.color(QPalette::ButtonText);
         case 0x15: return palette.color(QPalette::Shadow); // 3-D dark shadow
         case 0x17: return palette.color(QPalette::ToolTipText);
-        case 0x18: return palette.color(QPalette::ToolTipBase); // info background
+        case 0x18: return infoBackground(palette);
         default: return palette.color(QPalette::Window);
         }
     }
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& ground, const QColor& preferred) {
+    if (preferred.isValid() && contrastRatio(preferred, ground) >= MinimumContrast)
+        return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(black, ground) >= contrastRatio(white, ground) ? black : white;
+}
+
+QColor textColourOn(VbColour back, const QPalette& palette, VbColour fore) {
+    const QColor ground = qtColour(back, palette);
+    if (fore != NoColour) return readableOn(ground, qtColour(fore, palette));
+    if (!(back & 0x80000000u)) return readableOn(ground, QColor());
+    switch (back & 0xFFu) {
+    case 0x04:
+    case 0x0F: return readableOn(ground, palette.color(QPalette::ButtonText));
+    case 0x05: return readableOn(ground, palette.color(QPalette::Text));
+    case 0x18: return readableOn(ground, palette.color(QPalette::ToolTipText));
+    case 0x10: // the shadows pair with no text colour
+    case 0x15: return readableOn(ground, QColor());
+    default: return readableOn(ground, palette.color(QPalette::WindowText));
+    }
 }
 
 QIcon programIcon() {

@@ -23,8 +23,26 @@ void setupApplication();
 
 QFont qtFont(const Font& font, const QFont& fallback);
 
-// &H00BBGGRR& to a colour; &H800000nn& to the matching role of the palette.
+// &H00BBGGRR& to a colour; &H800000nn& to the matching role of the palette. The info
+// background results stand on is the palette's own unless the palette gives it the
+// input boxes' colour (dark palettes do): then it is a yellow tint of that colour, so
+// that a result stays visibly a result.
 QColor qtColour(VbColour colour, const QPalette& palette);
+
+// The contrast ratio of two colours, from 1 to 21 (WCAG 2 relative luminance); text
+// needs 4.5 : 1 against its background.
+double contrastRatio(const QColor& a, const QColor& b);
+inline constexpr double MinimumContrast = 4.5;
+
+// `preferred` where it keeps the minimum contrast on `ground`, else black or white,
+// whichever contrasts more.
+QColor readableOn(const QColor& ground, const QColor& preferred);
+
+// The text colour for a background: the control's own text colour `fore` where it
+// has one, else on a system colour the text colour the palette pairs with it (info
+// text on the info background, button text on the button face), on a colour of the
+// window's own black or white; in every case readable as readableOn says.
+QColor textColourOn(VbColour back, const QPalette& palette, VbColour fore = NoColour);
 
 QIcon programIcon();
 

@@ -4,9 +4,13 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -59,6 +63,63 @@ void ChoiceBox::changeEvent(QEvent* event) {
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+namespace {
+
+// Longer than any word, short enough that a wrap search over it costs nothing.
+constexpr qsizetype LongestWord = 200;
+
+bool hasUnbreakableRun(const QString& text) {
+    if (text.size() <= LongestWord) return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype last = 0;
+    while (breaks.toNextBoundary() >= 0) {
+        if (breaks.position() - last > LongestWord) return true;
+        last = breaks.position();
+    }
+    return false;
+}
+
+bool hasUnbreakableRun(const QTextDocument* doc) {
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        if (hasUnbreakableRun(b.text())) return true;
+    return false;
+}
+
+} // namespace
+
+NoteBox::NoteBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+    // Typing: a run grows a key at a time, so it crosses the bound while still short.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { fitWrapMode(); });
+    fitWrapMode();
+}
+
+void NoteBox::setNote(const QString& text) {
+    arriving(text, [&] { setPlainText(text); });
+}
+
+void NoteBox::insertFromMimeData(const QMimeData* source) {
+    const QString text = source->hasText() ? source->text() : QString();
+    arriving(text, [&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+// The mode is set for a text before it arrives: the document is emptied first, and
+// the mode that empty document would take must not be the one the text is laid out in.
+void NoteBox::arriving(const QString& text, const std::function<void()>& insert) {
+    incoming_ = &text;
+    fitWrapMode();
+    insert();
+    incoming_ = nullptr;
+    fitWrapMode();
+}
+
+void NoteBox::fitWrapMode() {
+    const QTextOption::WrapMode mode =
+        (incoming_ && hasUnbreakableRun(*incoming_)) || hasUnbreakableRun(document())
+            ? QTextOption::WrapAnywhere
+            : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
 }
 
 } // namespace kv

@@ -4,8 +4,11 @@
 #include "formtable.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <functional>
 
 namespace kv {
 
@@ -42,6 +45,27 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+};
+
+// A multi-line box. It wraps at word boundaries, so that "0.25 mg" never breaks inside
+// a number; but a line holding a run that has no boundary for hundreds of characters
+// (a pasted column of digits) wraps anywhere, since Qt's search for a boundary makes
+// each key in such a run cost time in proportion to the whole text.
+class NoteBox : public QPlainTextEdit {
+public:
+    NoteBox(const QString& text, QWidget* parent);
+
+    // Replaces the text, with the wrap mode the new text needs set before its layout.
+    void setNote(const QString& text);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void fitWrapMode();
+    void arriving(const QString& text, const std::function<void()>& insert);
+
+    const QString* incoming_ = nullptr; // text on its way in, which the mode must fit
 };
 
 } // namespace kv

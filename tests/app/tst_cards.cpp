@@ -1,11 +1,11 @@
 // Every calculator's formula card: F1 opens it over the window and changes nothing,
-// Esc brings the focus back where it was, and the card names each input the window
-// reads by the caption the window shows it under.
+// Esc brings the focus back where it was, the card names each input the window reads
+// by the caption the window shows it under, and on any screen every line of it can be
+// read whole.
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 using namespace kv;
 
@@ -59,29 +59,40 @@ private slots:
         QTest::keyClick(before ? before : w.data(), Qt::Key_F1);
         QWidget* shown = w->openFormulaCard();
         QVERIFY(shown);
-        QCOMPARE(shown->windowTitle(), w->windowTitle() + "の計算式");
+        // "最大心拍数の計算" gives "最大心拍数の計算式", not "…の計算の計算式".
+        const QString caption = w->windowTitle();
+        QCOMPARE(shown->windowTitle(),
+                 caption + (caption.endsWith("の計算") ? QString("式") : QString("の計算式")));
         auto* text = shown->findChild<QPlainTextEdit*>();
         QCOMPARE(text->toPlainText(), card);
-        // Every line fits the card as laid out, so nothing is cut off or hidden behind a
-        // scroll bar; only a card taller than the screen has room for scrolls, and then
-        // only up and down (frmAnionGap's 53 lines on the 800-pixel test screen).
+
+        // Whatever the screen: the card lies within it, no line is cut at the side, and
+        // a card too tall for it scrolls, its last line reached with Ctrl+End.
+        QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
         QTextDocument* doc = text->document();
-        const qreal margin = 2 * doc->documentMargin();
-        qreal height = margin;
+        const QRect room = text->viewport()->rect();
         for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-            height += doc->documentLayout()->blockBoundingRect(b).height();
-            for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
-                QVERIFY2(b.layout()->lineAt(i).naturalTextWidth() + margin <=
-                             text->viewport()->width(),
-                         qPrintable(b.text()));
+            QTextCursor at(b);
+            // Clear of the edge, where the caret stands over the first letter.
+            QVERIFY2(text->cursorRect(at).left() >= 4, qPrintable(b.text()));
+            at.movePosition(QTextCursor::EndOfBlock);
+            QVERIFY2(text->cursorRect(at).right() <= room.right(), qPrintable(b.text()));
         }
-        if (height <= shown->screen()->availableGeometry().height() * 9 / 10) {
-            QVERIFY(height <= text->viewport()->height());
-            QVERIFY(!text->verticalScrollBar()->isVisible());
-        } else {
-            QVERIFY(text->verticalScrollBar()->isVisible());
-        }
-        QVERIFY(!text->horizontalScrollBar()->isVisible());
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(text->textCursor().atEnd());
+        QVERIFY(room.contains(text->cursorRect()));
+        // A card that had to scroll shows that it does.
+        if (text->verticalScrollBar()->value() > 0) QVERIFY(text->verticalScrollBar()->isVisible());
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+
+        // Columns laid out with spaces line up: every letter is half a Japanese one.
+        const QFontMetricsF fm(text->font());
+        QCOMPARE(fm.horizontalAdvance(u'i'), fm.horizontalAdvance(u'M'));
+        QCOMPARE(fm.horizontalAdvance(u'元'), 2 * fm.horizontalAdvance(u'M'));
+        QCOMPARE(fm.horizontalAdvance(u'　'), 2 * fm.horizontalAdvance(u' '));
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY2(w, "Esc in the card closed the calculator too");

@@ -31,6 +31,9 @@ const QStringList kHostile = {
 };
 // clang-format on
 
+// A pasted column of digits: one unbroken line a hundred thousand characters long.
+const QString kLong = QString(100000, u'7');
+
 QString randomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> pick(0, 3);
     if (pick(rng) > 0) {
@@ -46,13 +49,15 @@ QString randomText(std::mt19937& rng) {
     return s;
 }
 
-// The result boxes and labels must never show a non-number.
-void checkNoNonNumbers(CalcForm* w, const QString& window) {
+// The result boxes and labels must never show a non-number, but for the text the loop
+// typed into a box itself.
+void checkNoNonNumbers(CalcForm* w, const QString& window, const QHash<QString, QString>& typed) {
     static const QRegularExpression bad("\\b(inf|nan)\\b|infinity",
                                         QRegularExpression::CaseInsensitiveOption);
     for (const Control& c : w->table().controls) {
         if (c.kind != Kind::Result && c.kind != Kind::Label) continue;
         const QString text = w->text(c.name);
+        if (typed.contains(c.name) && typed[c.name] == text) continue;
         QVERIFY2(!bad.match(text).hasMatch(), qPrintable(window + " " + c.name + " shows " + text));
     }
 }
@@ -83,9 +88,16 @@ private slots:
         };
         for (int round = 0; round < 150; ++round) {
             reopen();
-            for (const Control& c : w->table().controls)
+            // Once in a window's run, every box holds the long text.
+            const bool long_ = round == 1;
+            // A multi-line result box is a note the user may write in as well.
+            QHash<QString, QString> typed;
+            for (const Control& c : w->table().controls) {
                 if (c.kind == Kind::Input || c.kind == Kind::Choice)
-                    w->setText(c.name, randomText(rng));
+                    w->setText(c.name, long_ ? kLong : randomText(rng));
+                if (c.kind == Kind::Result && (c.flags & MultiLine))
+                    w->setText(c.name, typed[c.name] = long_ ? kLong : randomText(rng));
+            }
 
             std::vector<std::function<void()>> actions;
             for (const Control& c : w->table().controls) {
@@ -103,6 +115,14 @@ private slots:
                         t->setFocus();
                         QTest::keyClick(t, Qt::Key_Return);
                     });
+                if (c.kind == Kind::Result && (c.flags & MultiLine))
+                    actions.push_back([&w, &typed, name = c.name] {
+                        auto* note = qobject_cast<QPlainTextEdit*>(w->control(name));
+                        note->setFocus();
+                        note->moveCursor(QTextCursor::End);
+                        QTest::keyClicks(note, "5 a");
+                        typed[name] = note->toPlainText();
+                    });
             }
             for (QAction* a : w->findChildren<QAction*>())
                 if (!a->menu() && !a->isSeparator()) actions.push_back([a] { a->trigger(); });
@@ -115,7 +135,7 @@ private slots:
             for (int k = 0; k < 6 && w; ++k) {
                 actions[which(rng)]();
                 QCoreApplication::processEvents();
-                if (w) checkNoNonNumbers(w, window);
+                if (w) checkNoNonNumbers(w, window, typed);
                 if (QTest::currentTestFailed()) return;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
