@@ -57,18 +57,20 @@ QRect inkOf(const QWidget* w) {
     return w->geometry();
 }
 
+// What a text laid out in `room` lacks, if it does not fit there.
+QString fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text) {
+    const QRect need = fm.boundingRect(room, flags | Qt::TextWordWrap, text);
+    if (need.width() <= room.width() && need.height() <= room.height()) return {};
+    return QString("needs %1×%2, has %3×%4")
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 QString fitsLabel(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
-    const QRect room = l->contentsRect();
-    const QRect text =
-        l->fontMetrics().boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
-    if (text.width() > room.width() || text.height() > room.height())
-        return QString("needs %1×%2, has %3×%4")
-            .arg(text.width())
-            .arg(text.height())
-            .arg(room.width())
-            .arg(room.height());
-    return {};
+    return fits(l->fontMetrics(), l->contentsRect(), int(l->alignment()), l->text());
 }
 
 QString fitsButton(const QPushButton* b) {
@@ -76,15 +78,7 @@ QString fitsButton(const QPushButton* b) {
     option.initFrom(b);
     option.text = b->text();
     const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    const QRect text =
-        b->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, b->text());
-    if (text.width() > room.width() || text.height() > room.height())
-        return QString("needs %1×%2, has %3×%4")
-            .arg(text.width())
-            .arg(text.height())
-            .arg(room.width())
-            .arg(room.height());
-    return {};
+    return fits(b->fontMetrics(), room, Qt::AlignCenter, b->text());
 }
 
 // Each item whole in the closed box, and in the open list.

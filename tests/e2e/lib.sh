@@ -58,3 +58,19 @@ unserved_display() {
         grep -q "/tmp/\.X11-unix/X$n\$" /proc/net/unix; do n=$((n + 1)); done
     echo "$n"
 }
+
+# The visible window named exactly $1 on $DISPLAY, if any; wait_window waits for it
+# (10 s), wait_exit for process $1 to end (10 s).
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+    for _ in $(seq 100); do
+        local id; id=$(window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+wait_exit() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}

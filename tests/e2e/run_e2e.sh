@@ -18,25 +18,12 @@ unset QT_QPA_PLATFORM
 export WAYLAND_DISPLAY=kv-no-compositor
 
 fail() { echo "FAIL: $*"; exit 1; }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-    for _ in $(seq 100); do
-        local id; id=$(window "$1")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 # There is no window manager: give the window the input focus, then type through
 # XTEST, which the program takes as real key presses.
 press() {
     xdotool windowfocus "$1" 2>/dev/null || true
     sleep 0.3
     xdotool key "$2"
-}
-wait_exit() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    return 1
 }
 
 "$bin" 2>"$work/first.log" &

@@ -13,19 +13,6 @@ start_xvfb
 passed=0
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-    for _ in $(seq 100); do
-        local id; id=$(window "$1")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-wait_exit() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    return 1
-}
 # No window manager: give the window the input focus, then type. A key meant for an
 # open menu goes to it by the program's own keyboard grab.
 focus() { xdotool windowfocus "$1" 2>/dev/null || true; sleep 0.3; }
