@@ -70,7 +70,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
     title->setObjectName(QStringLiteral("Korvanda"));
     title->setGeometry(px(360), px(-240), px(4815), px(1095));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont heavy(QStringLiteral("Arial Black"));
+    QFont heavy(resolvedFamily("Arial Black"));
     heavy.setPointSize(48);
     heavy.setWeight(QFont::Black); // the substitute family carries its heaviness as a weight
     // A Latin-only caption: asking fontconfig for fallback faces would only slow the start.

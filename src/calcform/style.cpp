@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -33,9 +34,21 @@ void setupApplication() {
     // Named by the face it resolves to: under the Windows name, which fontconfig
     // knows at most as an alias, Qt queries the fallbacks once more for each script
     // the menu draws, and the first frame waits for it. The glyphs are the same.
-    QFont font(QFontInfo(QFont(face::PGothic)).family());
+    QFont font(resolvedFamily(face::PGothic));
     font.setPointSizeF(9);
     QApplication::setFont(font);
+}
+
+QString resolvedFamily(const char* family) {
+    const QString name = QString::fromUtf8(family);
+    // The name through fontconfig's aliases, as Qt matches it; its substitutes are
+    // families of their own.
+    if (!QFontDatabase::hasFamily(name)) {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& substitute : QFont::substitutes(name))
+            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+    }
+    return QFontInfo(QFont(name)).family();
 }
 
 QFont qtFont(const Font& font, const QFont& fallback) {

@@ -23,6 +23,12 @@ void setupApplication();
 
 QFont qtFont(const Font& font, const QFont& fallback);
 
+// The family a font of this name draws with: its first substitute installed, found in
+// the font list, so that no font is loaded to ask (at start-up a font costs a
+// fontconfig match and a face). Only where the name itself is installed or aliased,
+// or none of its substitutes is, a font is loaded and asked.
+QString resolvedFamily(const char* family);
+
 // &H00BBGGRR& to a colour; &H800000nn& to the matching role of the palette. The info
 // background results stand on is the palette's own unless the palette gives it the
 // input boxes' colour (dark palettes do): then it is a yellow tint of that colour, so
