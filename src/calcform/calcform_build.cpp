@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextDocument>
@@ -100,6 +101,12 @@ QAccessibleInterface* accessibleWindow(const QString& key, QObject* object) {
     return nullptr;
 }
 
+QCompleter* standInCompleter() {
+    static QPointer<QCompleter> standIn;
+    if (!standIn) standIn = new QCompleter(qApp);
+    return standIn;
+}
+
 } // namespace
 
 CalcForm::CalcForm(const FormTable& table, QWidget* parent) : QWidget(parent), table_(table) {
@@ -172,12 +179,13 @@ void CalcForm::build() {
             auto* cb = new ChoiceBox(client_);
             // Editable through a line edit of our own: setEditable() also builds the
             // drop-down list's popup at once, which the box builds anyway on first use.
-            // Its line edit comes with a bare stand-in completer: without one, QComboBox
+            // Its line edit comes with a stand-in completer: without one, QComboBox
             // builds a completer over its model (a proxy model and a dozen connections,
-            // most of what the box costs), only for it to be dropped below, where the
-            // box deletes whichever completer it holds.
+            // most of what the box costs), only for it to be dropped below. A completer
+            // costs its proxy model even bare, so every box shares the one stand-in,
+            // which the box lets go of below (it completes nothing, and is on no widget).
             auto* edit = new QLineEdit(cb);
-            edit->setCompleter(new QCompleter(edit));
+            edit->setCompleter(standInCompleter());
             cb->setLineEdit(edit);
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr); // typing must not pick or complete an item
