@@ -37,6 +37,7 @@
 #include <limits>
 #include <malloc.h>
 #include <map>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +53,38 @@ double residentMb() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Resident memory that is the process's own (heap, stacks, private mappings): the
+// rest of the resident figure is file pages (libraries, fonts) shared with the page cache.
+double anonymousMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "RssAnon:") return status >> kb ? double(kb) / 1024.0 : 0;
+    return 0;
+}
+
+// The resident pages of font files the process maps (FreeType maps each face it opens).
+double fontFilesMb() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool font = false;
+    long kb = 0;
+    while (std::getline(smaps, line)) {
+        if (line.empty()) continue;
+        if (line.rfind("Rss:", 0) == 0) {
+            if (font) kb += std::stol(line.substr(4));
+        } else if (const std::string range = line.substr(0, line.find(' '));
+                   range.find('-') != std::string::npos &&
+                   range.find_first_not_of("0123456789abcdef-") == std::string::npos) {
+            // A mapping's own line: its address range, then its path, if any.
+            const auto path = line.find('/');
+            font = path != std::string::npos && line.find("/fonts/", path) != std::string::npos;
+        }
+    }
+    return double(kb) / 1024.0;
 }
 
 void waitExposed(QWidget* w) {
@@ -251,8 +284,14 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
     QApplication app(argc, argv);
     // Start-up ends at the window's first frame, said at once: what the program does
     // after that (its exit here, the menu's warm-up) is not the user's wait.
-    const auto sayShown = [] {
-        std::printf("shown %.3f\n", residentMb());
+    // The memory figures beyond the resident one read /proc/self/smaps, which takes
+    // longer than a start-up may: only the memory mode reads them.
+    const bool memory = mode.startsWith("memory");
+    const auto sayShown = [memory] {
+        if (memory)
+            std::printf("shown %.3f %.3f %.3f\n", residentMb(), anonymousMb(), fontFilesMb());
+        else
+            std::printf("shown %.3f\n", residentMb());
         std::fflush(stdout);
     };
     if (mode == "empty" || mode == "memory-empty") {
@@ -335,7 +374,7 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
     waitExposed(&menu);
     menu.hide();
     openAndCloseEach();
-    const double afterEach = residentMb();
+    const double afterEach = residentMb(), anonEach = anonymousMb(), fontsEach = fontFilesMb();
     const auto windows = builtWindows();
     for (const auto* e : windows)
         workAndClose(*e);
@@ -345,8 +384,8 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
         if (i == 200) at200 = residentMb(), heap200 = heapMb();
         workAndClose(*windows[std::size_t(i) % windows.size()]);
     }
-    std::printf("shown %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", afterEach, afterAll, at200,
-                residentMb(), heapAll, heap200, heapMb());
+    std::printf("shown %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", afterEach, afterAll, at200,
+                residentMb(), heapAll, heap200, heapMb(), anonEach, fontsEach);
     return 0;
 }
 
@@ -431,11 +470,15 @@ void offscreen() {
     // Memory, each in a fresh process.
     const Run me = spawn({"memory-empty"}, env);
     const Run mk = spawn({"memory-korvanda"}, env);
-    if (!me.figures.isEmpty() && mk.figures.size() >= 7) {
+    if (me.figures.size() >= 3 && mk.figures.size() >= 9) {
         const QList<double> f = mk.figures.mid(1);
         std::printf("resident memory: empty Qt window %.1f MB; Korvanda after every window %.1f MB "
                     "(+%.1f MB, target <= 10)\n",
                     me.figures[0], mk.figures[0], mk.figures[0] - me.figures[0]);
+        std::printf("  of which anonymous (the process's own): empty %.1f MB, Korvanda %.1f MB "
+                    "(+%.1f MB); font files' pages: empty %.1f MB, Korvanda %.1f MB (+%.1f MB)\n",
+                    me.figures[1], mk.figures[7], mk.figures[7] - me.figures[1], me.figures[2],
+                    mk.figures[8], mk.figures[8] - me.figures[2]);
         std::printf("1000 more cycles of open, Calculate, Reset, F1, close (the windows in turn; "
                     "target: no growth): resident %.1f -> %.1f MB (growth %.2f MB; %.2f MB after "
                     "the first 200), heap %.2f -> %.2f MB (growth %.2f MB; %.2f MB after the "
