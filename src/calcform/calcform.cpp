@@ -173,6 +173,16 @@ bool CalcForm::guard(std::initializer_list<const char*> boxes, const char* focus
     return true;
 }
 
+bool CalcForm::guard(std::initializer_list<const char*> boxes) {
+    for (const char* b : boxes) {
+        if (text(b).isEmpty()) {
+            focus(b);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CalcForm::readNumbers(std::initializer_list<std::pair<const char*, double*>> boxes,
                            std::initializer_list<const char*> results) {
     return readBoxes(boxes, results, false);

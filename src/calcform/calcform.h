@@ -77,6 +77,9 @@ protected:
     // True when none of the boxes is exactly empty; otherwise the focus goes to
     // `focusTo` and the caller stops, leaving every result as it was.
     bool guard(std::initializer_list<const char*> boxes, const char* focusTo);
+    // The same, the focus going to the first empty box in the order given: never to
+    // Reset, whose next Enter would wipe what was typed.
+    bool guard(std::initializer_list<const char*> boxes);
 
     // Reads each box as a number (full-width digits read as ASCII). On the first box
     // that does not read, or whose typed number its table flags refuse (an Amount

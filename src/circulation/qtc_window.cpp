@@ -61,9 +61,7 @@ public:
 
 private:
     void calculate() {
-        // An empty interval skips the calculation; the caret goes to the first empty box,
-        // never to Reset, whose next Enter would wipe what was typed.
-        if (!guard({"Text1", "Text2"}, text("Text1").isEmpty() ? "Text1" : "Text2")) return;
+        if (!guard({"Text1", "Text2"})) return;
         double rr = 0, qt = 0;
         if (!readNumbers({{"Text1", &rr}, {"Text2", &qt}}, {"Text3", "Text4", "Text5"})) return;
         const double q = qtc(rr, qt);

@@ -79,9 +79,7 @@ public:
 
 private:
     void calculate() {
-        // The first empty box takes the caret; on Reset the next Enter would wipe
-        // what was typed.
-        if (!guard({"Text1"}, "Text1") || !guard({"Text2"}, "Text2")) return;
+        if (!guard({"Text1", "Text2"})) return;
         double h = 0, w = 0;
         if (!readNumbers({{"Text1", &h}, {"Text2", &w}},
                          {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}))
