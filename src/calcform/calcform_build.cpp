@@ -250,10 +250,7 @@ void CalcForm::build() {
         default: w->setFocusPolicy(Qt::NoFocus);
         }
 
-        // Boxes stand on their usual colour; captions and buttons on their parent's
-        // unless the table gives them one.
-        const bool box = c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice;
-        entries_.insert(QString::fromUtf8(c.name), Entry{&c, w, box ? usualBackground(c) : c.back});
+        entries_.insert(QString::fromUtf8(c.name), Entry{&c, w, restingBackground(c)});
     }
 
     // Captions name their boxes, for the keyboard (buddy) and for screen readers.

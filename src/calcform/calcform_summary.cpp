@@ -8,14 +8,15 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace kv {
 
 namespace {
 
-bool isBox(const Control& c) {
-    return c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice;
+const Control* captionOf(const Control& box, const std::vector<Control>& all) {
+    for (const Control& c : all)
+        if (c.kind == Kind::Label && c.buddy && qstrcmp(c.buddy, box.name) == 0) return &c;
+    return nullptr;
 }
 
 // What stands right of a box on its row, nearest first. A unit label and a verdict box
@@ -33,87 +34,72 @@ std::vector<const Control*> rowRightOf(const Control& box, const std::vector<Con
     return row;
 }
 
-} // namespace
-
-QString CalcForm::summary() const {
-    const auto& controls = table_.controls;
-    auto captionOf = [&](const Control& box) -> const Control* {
-        for (const Control& c : controls)
-            if (c.kind == Kind::Label && c.buddy && qstrcmp(c.buddy, box.name) == 0) return &c;
-        return nullptr;
-    };
-    auto nameOf = [&](const Control& box) {
-        const Control* caption = captionOf(box);
-        return (caption ? text(caption->name) : control(box.name)->accessibleName()).trimmed();
-    };
-    auto shown = [&](const Control& c) {
-        return text(c.name).simplified(); // a multi-line box on one line
-    };
-    // The colour a control stands on where it is not its usual one, else none.
-    auto warning = [&](const Control& c) -> std::optional<QColor> {
-        if (shown(c).isEmpty() || c.kind == Kind::Button || c.kind == Kind::Line) return {};
-        const QPalette::ColorRole role = isBox(c) ? QPalette::Base : QPalette::Window;
-        const QColor now = control(c.name)->palette().color(role);
-        if (c.kind == Kind::Label && !control(c.name)->autoFillBackground()) return {};
-        if (now == qtColour(usualBackground(c), palette())) return {};
-        return now;
-    };
-    // "※", and what the colour means where the window says.
-    auto mark = [&](const QColor& colour) {
-        for (const ColourMeaning& m : table_.colourMeanings)
-            if (qtColour(m.colour, palette()) == colour)
-                return QStringLiteral("※ ") + QString::fromUtf8(m.words);
-        return QStringLiteral("※");
-    };
-
-    QStringList lines{windowTitle()};
-    if (!table_.summary.empty()) {
-        for (const SummaryLine& line : table_.summary) {
-            const Control& first = *entry(line.controls.front()).control;
-            if (shown(first).isEmpty()) continue;
-            QStringList parts;
-            const QString name = line.caption ? QString::fromUtf8(line.caption) : nameOf(first);
-            if (!name.isEmpty()) parts << name;
-            std::optional<QColor> colour;
-            for (const char* n : line.controls) {
-                const Control& c = *entry(n).control;
-                if (!shown(c).isEmpty()) parts << shown(c);
-                if (!colour) colour = warning(c);
-            }
-            if (colour) parts << mark(*colour);
-            lines << parts.join(u' ');
-        }
-        return lines.join(u'\n');
-    }
-
-    QList<const Control*> told; // verdict boxes already written beside their box
-    for (const Control& c : controls) {
-        if (!isBox(c) || told.contains(&c)) continue;
-        const Control* caption = captionOf(c);
-        QStringList parts;
-        if (const QString name = nameOf(c); !name.isEmpty()) parts << name;
-        parts << shown(c);
-        std::optional<QColor> colour = warning(c);
-        // Along the row: the unit, then the caption-less boxes that judge the value,
-        // up to the next captioned box, caption or button.
+// The lines a window's layout gives, where its table describes none: a line for each
+// box, with the first unit label on its row and, for a captioned box, the caption-less
+// boxes that judge it, up to the next captioned box, caption or button.
+std::vector<SummaryLine> linesOfLayout(const std::vector<Control>& all) {
+    std::vector<SummaryLine> lines;
+    std::vector<const Control*> told; // verdict boxes already on their box's line
+    for (const Control& c : all) {
+        if (!isBox(c) || std::find(told.begin(), told.end(), &c) != told.end()) continue;
+        SummaryLine line{nullptr, {c.name}};
+        const bool captioned = captionOf(c, all) != nullptr;
         bool unitTaken = false;
-        for (const Control* r : rowRightOf(c, controls)) {
+        for (const Control* r : rowRightOf(c, all)) {
             if (r->kind == Kind::Label && !r->buddy) {
-                const QString unit = text(r->name).trimmed();
-                if (!unitTaken && !unit.isEmpty()) parts << unit;
+                if (!unitTaken) line.controls.push_back(r->name);
                 unitTaken = true;
                 continue;
             }
-            if (!caption || !isBox(*r) || captionOf(*r)) break;
-            told.append(r);
-            if (!shown(*r).isEmpty()) parts << shown(*r);
-            if (!colour) colour = warning(*r);
+            if (!captioned || !isBox(*r) || captionOf(*r, all)) break;
+            told.push_back(r);
+            line.controls.push_back(r->name);
         }
-        if (shown(c).isEmpty()) continue;
-        if (colour) parts << mark(*colour);
-        lines << parts.join(u' ');
+        lines.push_back(std::move(line));
     }
-    return lines.join(u'\n');
+    return lines;
+}
+
+} // namespace
+
+QString CalcForm::summary() const {
+    auto shown = [&](const char* name) {
+        return text(name).simplified(); // a multi-line box on one line
+    };
+
+    QStringList out{windowTitle()};
+    const std::vector<SummaryLine> lines =
+        table_.summary.empty() ? linesOfLayout(table_.controls) : table_.summary;
+    for (const SummaryLine& line : lines) {
+        const Control& first = *entry(line.controls.front()).control;
+        if (shown(first.name).isEmpty()) continue;
+        QStringList parts;
+        QString name;
+        if (line.caption)
+            name = QString::fromUtf8(line.caption);
+        else if (const Control* caption = captionOf(first, table_.controls))
+            name = text(caption->name).trimmed();
+        else
+            name = control(first.name)->accessibleName().trimmed();
+        if (!name.isEmpty()) parts << name;
+        // The first control on the line that holds text on a colour set at run time.
+        VbColour warning = NoColour;
+        for (const char* n : line.controls) {
+            const Entry& e = entry(n);
+            if (shown(n).isEmpty()) continue;
+            parts << shown(n);
+            if (warning == NoColour && e.back != restingBackground(*e.control)) warning = e.back;
+        }
+        if (warning != NoColour) {
+            // "※", and what the colour means where the window says.
+            QString mark = QStringLiteral("※");
+            for (const ColourMeaning& m : table_.colourMeanings)
+                if (m.colour == warning) mark += u' ' + QString::fromUtf8(m.words);
+            parts << mark;
+        }
+        out << parts.join(u' ');
+    }
+    return out.join(u'\n');
 }
 
 } // namespace kv

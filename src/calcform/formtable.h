@@ -86,6 +86,17 @@ constexpr VbColour usualBackground(const Control& c) {
     return c.kind == Kind::Result ? InfoBackground : WindowColour;
 }
 
+// A control that holds a value: an input, result or choice box.
+constexpr bool isBox(const Control& c) {
+    return c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice;
+}
+
+// The background a control stands on until a colour is set at run time: a box its
+// usual one, a caption or button its own (NoColour: its parent's).
+constexpr VbColour restingBackground(const Control& c) {
+    return isBox(c) ? usualBackground(c) : c.back;
+}
+
 // One text column of a data table as a choice box's list, so that the list and the
 // table the window reads it against cannot drift apart.
 template <typename Row>

@@ -178,7 +178,7 @@ private slots:
             QVERIFY(!w->windowIcon().isNull());
             // A screen reader names every box after its caption, never "edit".
             for (const Control& c : w->table().controls)
-                if (c.kind == Kind::Input || c.kind == Kind::Result || c.kind == Kind::Choice)
+                if (isBox(c))
                     QVERIFY2(
                         !w->control(c.name)->accessibleName().isEmpty(),
                         qPrintable(QString("%1 %2 has no accessible name").arg(e.window, c.name)));
