@@ -80,9 +80,9 @@ void CalcForm::setBackground(const char* name, VbColour colour) {
 }
 
 void CalcForm::restoreBackground(const char* name) {
-    const Control& c = *entry(name).control;
-    if (c.kind == Kind::Label && c.back == NoColour) return;
-    setBackground(name, usualBackground(c));
+    // A caption on its parent's colour was never given another.
+    const VbColour resting = restingBackground(*entry(name).control);
+    if (resting != NoColour) setBackground(name, resting);
 }
 
 void CalcForm::changeEvent(QEvent* event) {
