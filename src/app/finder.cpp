@@ -18,6 +18,10 @@ QString foldForFind(const QString& text) {
     return out;
 }
 
+bool sameDrug(const char* a, const char* b) {
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
 namespace {
 
 const char* topCaption(const char* menu) {
@@ -70,8 +74,7 @@ std::vector<int> Finder::match(const QString& query) const {
 int Finder::indexOf(const MenuEntry* entry, const char* drug) const {
     for (int i = 0; i < int(targets_.size()); ++i) {
         const FindTarget& t = targets_[std::size_t(i)];
-        if (t.entry == entry && (t.drug == drug || (t.drug && drug && !std::strcmp(t.drug, drug))))
-            return i;
+        if (t.entry == entry && sameDrug(t.drug, drug)) return i;
     }
     return -1;
 }

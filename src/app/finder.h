@@ -16,6 +16,9 @@ struct MenuEntry;
 // "なとりうむ" finds "ナトリウム".
 QString foldForFind(const QString& text);
 
+// Whether two drug entry names (nullptr: no drug) name the same drug.
+bool sameDrug(const char* a, const char* b);
+
 struct FindTarget {
     const MenuEntry* entry;
     const char* drug; // the drug's menu entry in the window, or nullptr

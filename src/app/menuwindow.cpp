@@ -38,10 +38,6 @@ const Control kRules[] = {
 };
 // clang-format on
 
-bool sameDrug(const char* a, const char* b) {
-    return a == b || (a && b && std::strcmp(a, b) == 0);
-}
-
 } // namespace
 
 MenuWindow::MenuWindow(QWidget* parent) : QMainWindow(parent) {
