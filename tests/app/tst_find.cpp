@@ -7,6 +7,7 @@
 #include "app/menuwindow.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "menufixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -93,17 +94,8 @@ private slots:
                     previous(type, context, text);
             });
     }
-    void init() {
-        menu = new MenuWindow;
-        menu->show();
-        menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
-    }
-    void cleanup() {
-        if (QWidget* w = menu ? menu->openWindow() : nullptr) delete w;
-        delete menu.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { QVERIFY(openMenuWindow(menu)); }
+    void cleanup() { closeMenuWindow(menu); }
 
     void queries_data() {
         QTest::addColumn<QString>("query");

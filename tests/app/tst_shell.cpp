@@ -5,6 +5,7 @@
 #include "app/menuwindow.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "menufixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,17 +69,8 @@ class tst_shell : public QObject {
 
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() {
-        menu = new MenuWindow;
-        menu->show();
-        menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
-    }
-    void cleanup() {
-        if (QWidget* w = menu ? menu->openWindow() : nullptr) delete w;
-        delete menu.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { QVERIFY(openMenuWindow(menu)); }
+    void cleanup() { closeMenuWindow(menu); }
 
     void menuWindow() {
         QCOMPARE(menu->objectName(), QString("frmKorvandaMenu"));
