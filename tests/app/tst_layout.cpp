@@ -119,12 +119,8 @@ private slots:
 
     void eachWindow_data() {
         QTest::addColumn<QString>("window");
-        QStringList seen;
         for (const app::MenuEntry& e : app::menuEntries())
-            if (e.create && !seen.contains(QString::fromUtf8(e.window))) {
-                seen << QString::fromUtf8(e.window);
-                QTest::newRow(e.window) << seen.last();
-            }
+            if (e.create) QTest::newRow(e.window) << QString::fromUtf8(e.window);
     }
 
     void eachWindow() {
