@@ -91,6 +91,13 @@ double decimal(double x, double scale) {
     return std::fabs(x - y) <= 1e-13 * s ? y : x;
 }
 
+double termScale(std::initializer_list<double> terms) {
+    double scale = 0;
+    for (const double t : terms)
+        scale = std::max(scale, std::fabs(t));
+    return scale;
+}
+
 double nonNegative(double x, double scale) {
     return decimal(x, scale) < 0 ? std::numeric_limits<double>::quiet_NaN() : x;
 }

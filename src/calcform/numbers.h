@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ std::string numberToText(double x);
 // before a result meets a bound and before it is written unrounded, so that a
 // verdict agrees with the number beside it. Never before roundHalfEven.
 double decimal(double x, double scale = 0);
+
+// The scale of a sum or difference for decimal(x, scale): the largest magnitude among
+// its terms.
+double termScale(std::initializer_list<double> terms);
 
 // An amount to give or a body quantity that cannot be below 0: NaN (no result, so
 // no verdict) where it is, judged on decimal(x, scale) so that the noise of an exact

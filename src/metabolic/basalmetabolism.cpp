@@ -3,9 +3,6 @@
 #include "calcform/formtable.h"
 #include "calcform/numbers.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace kv::metabolic {
 
 namespace {
@@ -32,8 +29,7 @@ const BasalCoefficients& coefficientsFor(std::string_view sex) {
 double basalMetabolism(const BasalCoefficients& c, double h, double w, double a) {
     const double wTerm = w * c.perKg, hTerm = h * c.perCm, aTerm = a * c.perYear;
     // An age beyond the formula's reach gives no energy, not a negative one.
-    const double scale =
-        std::max({std::fabs(c.base), std::fabs(wTerm), std::fabs(hTerm), std::fabs(aTerm)});
+    const double scale = termScale({c.base, wTerm, hTerm, aTerm});
     return nonNegative(((c.base + wTerm) + hTerm) - aTerm, scale);
 }
 

@@ -2,8 +2,6 @@
 
 #include "calcform/numbers.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace kv::metabolic {
@@ -13,7 +11,7 @@ double ldlCholesterol(double tc, double tg, double hdl) {
     if (tg >= kFriedewaldTGLimit) return std::numeric_limits<double>::quiet_NaN();
     // Triglycerides over 5 stand for the VLDL cholesterol.
     const double vldl = tg / 5;
-    const double scale = std::max({std::fabs(tc), std::fabs(hdl), std::fabs(vldl)});
+    const double scale = termScale({tc, hdl, vldl});
     return nonNegative((tc - hdl) - vldl, scale);
 }
 

@@ -159,7 +159,7 @@ double correctedHCO3(double hco3, double anionGap) {
 }
 
 double anionGapScale(double na, double cl, double hco3) {
-    return std::max({std::fabs(na), std::fabs(cl), std::fabs(hco3), 12.0});
+    return termScale({na, cl, hco3, 12});
 }
 
 std::optional<Level> anionGapLevel(double ag, double scale) {

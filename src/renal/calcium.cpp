@@ -2,7 +2,6 @@
 
 #include "calcform/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kv::renal {
@@ -13,7 +12,7 @@ double correctedCalcium(double calcium, double albumin) {
 }
 
 double correctedCalciumScale(double calcium, double albumin) {
-    return std::max({std::fabs(calcium), std::fabs(albumin), 4.0});
+    return termScale({calcium, albumin, 4});
 }
 
 std::optional<Calcium> calciumBand(double x, double scale) {
