@@ -439,15 +439,21 @@ int child(const QString& mode, const QString& arg, int argc, char** argv) {
         };
         box->field()->clear();
         settle();
-        std::vector<double> find, line;
+        // Apart as well: the keys that change the rows listed, and those that keep them.
+        std::vector<double> find, line, changing, keeping;
         for (int round = 0; round <= 20; ++round) {
             for (const auto& [key, text] : keys) {
+                const std::vector<int> listed = box->listed();
                 const double f = stroke(box->field(), "findBox", key, text);
+                const bool changed = box->listed() != listed;
                 const double l = stroke(&plain, "plainEdit", key, text);
-                if (round > 0) find.push_back(f), line.push_back(l);
+                if (round == 0) continue;
+                find.push_back(f), line.push_back(l);
+                (changed ? changing : keeping).push_back(f);
             }
         }
-        std::printf("shown %.3f %.3f\n", median(find), median(line));
+        std::printf("shown %.3f %.3f %.3f %.3f\n", median(find), median(line), median(changing),
+                    median(keeping));
         return 0;
     }
     kv::app::MenuWindow menu;
@@ -625,9 +631,12 @@ void keystrokes(const QProcessEnvironment& env) {
     const Run r = spawn({"keys"}, env);
     const double find = r.figures.value(0, std::numeric_limits<double>::quiet_NaN());
     const double line = r.figures.value(1, std::numeric_limits<double>::quiet_NaN());
+    const double changing = r.figures.value(2, std::numeric_limits<double>::quiet_NaN());
+    const double keeping = r.figures.value(3, std::numeric_limits<double>::quiet_NaN());
     std::printf("keystroke to its frame, median of 160: find box %.3f ms, plain QLineEdit "
-                "%.3f ms, ratio %.2f (target <= 1.2)\n",
-                find, line, find / line);
+                "%.3f ms, ratio %.2f (target <= 1.2); keys that change the rows %.3f ms "
+                "(%.2fx), keys that keep them %.3f ms (%.2fx)\n",
+                find, line, find / line, changing, changing / line, keeping, keeping / line);
 }
 
 void offscreen() {

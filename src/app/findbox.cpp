@@ -36,6 +36,13 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // One line of the list's face, as wide as the list whatever its text (a longer
+    // one is elided): no row's size owes anything to its text, so a row that takes a
+    // new text never needs the list laid out again (FindList).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
@@ -177,17 +184,34 @@ private:
     mutable QHash<QString, QPixmap> rows_; // drawn rows, by text, state, colours and size
 };
 
+// The find list. QListView lays every row out again on a change of any row's data,
+// a frame later, and then draws the whole list a second time; here a row's size
+// never follows its data (RowDelegate), so a changed row is only drawn again, in the
+// frame that shows the key typed.
+class FindList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 } // namespace
 
 FindBox::FindBox(const Finder& finder, QWidget* parent)
-    : QWidget(parent), finder_(finder), field_(new QLineEdit(this)), list_(new QListWidget(this)),
+    : QWidget(parent), finder_(finder), field_(new QLineEdit(this)), list_(new FindList(this)),
       announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("findBox"));
+    setProperty(DrawsNothing, true); // a box of its field and list, on the window's colour
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
     box->setSpacing(3);
 
     field_->setObjectName(QStringLiteral("findText"));
+    field_->setStyle(boxStyle());
     field_->setAccessibleName(QStringLiteral("計算の検索"));
     field_->setPlaceholderText(QStringLiteral("計算の名前・略語・薬剤名"));
     field_->setClearButtonEnabled(false);
@@ -230,6 +254,7 @@ void FindBox::refill() {
     none_ = none;
     // The rows there are take the new texts: cheaper for the list than new rows.
     const int rows = int(shown_.size()) + (none ? 1 : 0);
+    const bool recount = rows != list_->count();
     while (list_->count() > rows)
         delete list_->takeItem(list_->count() - 1);
     static const Qt::ItemFlags pickable = QListWidgetItem().flags();
@@ -248,6 +273,9 @@ void FindBox::refill() {
             if (item->flags() != Qt::ItemIsEnabled) item->setFlags(Qt::ItemIsEnabled);
         }
     }
+    // Rows come and go with a layout that QListView puts off to a later frame: done
+    // now, the rows are drawn in the frame that shows the key typed, and drawn once.
+    if (recount && list_->isVisible()) list_->doItemsLayout();
     // No row takes the focus to be read: said once, as the typing comes to it.
     if (none) announcer_->say(QStringLiteral("該当なし"));
     list_->setCurrentRow(shown_.empty() ? -1 : 0);

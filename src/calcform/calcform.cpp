@@ -155,9 +155,9 @@ void CalcForm::setText(const char* name, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
         e->setCursorPosition(0);
-    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    } else if (auto* cb = qobject_cast<ChoiceBox*>(w)) {
         if (text.isEmpty()) cb->setCurrentIndex(-1);
-        cb->setEditText(text);
+        cb->writeText(text);
     } else if (auto* n = dynamic_cast<NoteBox*>(w)) {
         n->setNote(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
@@ -303,7 +303,7 @@ void CalcForm::rejectInput(const char* box, std::initializer_list<const char*> r
     if (auto* e = qobject_cast<QLineEdit*>(control(box)))
         e->selectAll();
     else if (auto* cb = qobject_cast<QComboBox*>(control(box)))
-        cb->lineEdit()->selectAll();
+        editorOf(cb)->selectAll();
     if (!why.isEmpty()) showNote(box, why, false, true);
 }
 
@@ -432,7 +432,7 @@ void CalcForm::raisePick(QComboBox* cb, bool holdFocus) {
     const ByProgram quiet(byProgram_);
     // An item wider than its box shows its start, not its end; one that fits stays
     // whole in view.
-    QLineEdit* e = cb->lineEdit();
+    QLineEdit* e = editorOf(cb);
     if (e->fontMetrics().horizontalAdvance(e->text()) > e->width()) e->setCursorPosition(0);
     const auto pick = picks_.constFind(cb);
     if (pick == picks_.constEnd()) return;

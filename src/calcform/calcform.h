@@ -259,6 +259,7 @@ private:
     void applyColours(const Entry& e);
     void applyColours();
     void wireKeys();
+    void wireEditor(const Entry& e, QLineEdit* edit);
     void wireMenuKeys();
     void leaveMenuBar();
     void escape();

@@ -49,9 +49,6 @@ Qt::Alignment labelAlignment(Align a) {
     }
 }
 
-// A box takes text of any length: Qt's default would cut it at 32767 characters.
-constexpr int NoLengthLimit = std::numeric_limits<int>::max();
-
 // Whether a caption wrapped in the layout as drawn: its box holds two lines at the
 // face's size, and its text, a full em for each Japanese character and half an em for
 // the rest, runs wider than the box.
@@ -116,12 +113,6 @@ QAccessibleInterface* accessibleWindow(const QString& key, QObject* object) {
     if (key == QLatin1String("kv::CalcForm") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
-}
-
-QCompleter* standInCompleter() {
-    static QPointer<QCompleter> standIn;
-    if (!standIn) standIn = new QCompleter(qApp);
-    return standIn;
 }
 
 } // namespace
@@ -194,6 +185,7 @@ void CalcForm::build() {
                 w = e;
             } else {
                 auto* e = new QLineEdit(text, client_);
+                e->setStyle(boxStyle());
                 e->setMaxLength(NoLengthLimit);
                 e->setAlignment(boxAlignment(c.align));
                 e->setFrame(!(c.flags & NoBorder));
@@ -202,22 +194,6 @@ void CalcForm::build() {
             break;
         case Kind::Choice: {
             auto* cb = new ChoiceBox(client_);
-            // Editable through a line edit of our own: setEditable() also builds the
-            // drop-down list's popup at once, which the box builds anyway on first use.
-            // Its line edit comes with a stand-in completer: without one, QComboBox
-            // builds a completer over its model (a proxy model and a dozen connections,
-            // most of what the box costs), only for it to be dropped below. A completer
-            // costs its proxy model even bare, so every box shares the one stand-in,
-            // which the box lets go of below (it completes nothing, and is on no widget).
-            auto* edit = new QLineEdit(cb);
-            edit->setCompleter(standInCompleter());
-            cb->setLineEdit(edit);
-            cb->setInsertPolicy(QComboBox::NoInsert);
-            cb->setCompleter(nullptr); // typing must not pick or complete an item
-            cb->lineEdit()->setMaxLength(NoLengthLimit);
-            // Qt picks a typed item when the box loses the focus and raises the
-            // selection event for it; only a pick or an arrow step may raise it.
-            QObject::disconnect(cb->lineEdit(), &QLineEdit::editingFinished, cb, nullptr);
             // All at once: the box takes each insertion singly, item by item. Unheard
             // by the box, which would pick the first item only for it to be unpicked:
             // nothing watches the model yet (no popup, no completer), and its current
@@ -231,10 +207,15 @@ void CalcForm::build() {
                 cb->addItems(items);
             }
             cb->setCurrentIndex(-1);
-            cb->setEditText(text);
+            cb->writeText(text);
             connect(cb, &QComboBox::editTextChanged, cb, [cb](const QString& t) {
                 if (t.isEmpty() && cb->currentIndex() != -1) cb->setCurrentIndex(-1);
             });
+            // The field, whenever it is built, is wired as the box is.
+            connect(cb, &ChoiceBox::editorBuilt, this,
+                    [this, name = QString::fromUtf8(c.name)](QLineEdit* edit) {
+                        wireEditor(entry(name.toUtf8().constData()), edit);
+                    });
             w = cb;
             break;
         }
@@ -308,12 +289,11 @@ void CalcForm::build() {
         label(c.name)->setBuddy(target);
         target->setAccessibleName(QString::fromUtf8(c.text));
     }
-    // A choice box's text field is what takes the focus, so it speaks the box's name.
+    // A field built already (a box given a text) speaks the box's name as well.
     for (const Control& c : table_.controls)
-        if (c.kind == Kind::Choice) {
-            QComboBox* cb = choice(c.name);
-            cb->lineEdit()->setAccessibleName(cb->accessibleName());
-        }
+        if (c.kind == Kind::Choice)
+            if (QLineEdit* edit = choice(c.name)->lineEdit())
+                edit->setAccessibleName(choice(c.name)->accessibleName());
 }
 
 // A value's change, told apart by who made it: the user's empties the results; the
@@ -339,7 +319,6 @@ void CalcForm::wireChanges() {
             }
         } else if (c.kind == Kind::Choice) {
             auto* cb = static_cast<QComboBox*>(e->widget);
-            connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, e] { userChanged(*e); });
             connect(cb, &QComboBox::editTextChanged, this, [this, e](const QString& t) {
                 if (byProgram_) programWrote(*e, !t.isEmpty());
             });
@@ -354,6 +333,15 @@ void CalcForm::wireChanges() {
             });
         }
     }
+}
+
+// A choice box's text field, as it is built: its keys go through the window's filter,
+// its typing is the user's change, and it says what the box says.
+void CalcForm::wireEditor(const Entry& e, QLineEdit* edit) {
+    owners_.insert(edit, &e);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, p = &e] { userChanged(*p); });
+    describe(e.control->name);
 }
 
 } // namespace kv

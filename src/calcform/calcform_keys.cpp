@@ -41,10 +41,10 @@ void CalcForm::wireKeys() {
             continue;
         owners_.insert(e->widget, e);
         e->widget->installEventFilter(this);
-        if (auto* cb = qobject_cast<QComboBox*>(e->widget); cb && cb->lineEdit()) {
-            owners_.insert(cb->lineEdit(), e);
-            cb->lineEdit()->installEventFilter(this);
-        }
+        // A choice box's field built already, for a text the table gives it; the
+        // others are wired as they are built.
+        if (auto* cb = qobject_cast<QComboBox*>(e->widget); cb && cb->lineEdit())
+            wireEditor(*e, cb->lineEdit());
     }
 
     // Tab order: as given, or the table's order of the controls Tab visits.

@@ -11,8 +11,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 
 class QAction;
+class QPainter;
+class QPixmap;
+class QStaticText;
+class QStyle;
 class QMenuBar;
 
 namespace kv {
@@ -57,25 +62,56 @@ protected:
 
 // A caption. Plain text is drawn from a layout kept for its text, face, width and
 // alignment, shared by every caption and window that shows the same: shaping a long
-// wrapped caption anew on every paint is most of what drawing a window costs.
+// wrapped caption anew on every paint is most of what drawing a window costs. On
+// screen over a plain colour, the caption as drawn is kept as a picture, and copied.
 class Caption : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawnByQLabel() const;
+    const QStaticText& laidOut() const;
+    void drawText(QPainter& p) const;
 };
 
-// A combo box that builds its drop-down list when it is first used, not when its
-// font is set: QComboBox builds the list's popup on every font change, which is most
-// of what a box costs to create, and the popup takes the box's font when it is built.
+// A box takes text of any length: Qt's default would cut it at 32767 characters.
+inline constexpr int NoLengthLimit = std::numeric_limits<int>::max();
+
+// An editable combo box that builds its parts when they are first used. Its drop-down
+// list: QComboBox builds the list's popup on every font change, which is most of what
+// a box costs to create, and the popup takes the box's font when it is built. Its text
+// field (editor()): most of what is left, and a window of choices (HDS-R has 15) opens
+// with one in focus at most. The field is built at the focus, a pick, a text written
+// or a popup, or at once while a screen reader listens; the box without one is empty
+// and unfocused, and draws as the empty editable box it becomes. Qt's own lineEdit()
+// is null until then.
 class ChoiceBox : public QComboBox {
+    Q_OBJECT
+
 public:
-    using QComboBox::QComboBox;
+    explicit ChoiceBox(QWidget* parent);
+
+    // The text field, built if it is not yet: typing must not pick or complete an item,
+    // and only a pick or an arrow step raises the selection event.
+    QLineEdit* editor();
+    // Writes a text into the field (an empty one needs no field).
+    void writeText(const QString& text);
+
+signals:
+    void editorBuilt(QLineEdit* editor);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showPopup() override;
 };
+
+// The text field of an editable choice box, built if it is not yet.
+QLineEdit* editorOf(QComboBox* box);
 
 // A multi-line box. It wraps at word boundaries, so that "0.25 mg" never breaks inside
 // a number; but a line holding a run that has no boundary for hundreds of characters
@@ -137,6 +173,14 @@ public:
 // Every text box of the program read whole by a screen reader (Qt's own reading loses
 // its last character in Orca); installed before the first box is read.
 void installAccessibleBoxes();
+
+// A container's property that says it draws nothing of its own (no paint event, no
+// background), so that what its children draw over its parent's colour can be kept.
+inline constexpr char DrawsNothing[] = "kvDrawsNothing";
+
+// The style of the program's text boxes: the application's, except that a box's panel
+// is drawn once for its size, state and colours and then copied (see widgets.cpp).
+QStyle* boxStyle();
 
 // Runs `change` without telling assistive technology: a box emptied while another
 // control has the focus sends caret events that Orca takes for the focus itself, so

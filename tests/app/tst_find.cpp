@@ -472,6 +472,48 @@ private slots:
         QCOMPARE(kept, drawn);
     }
 
+    // A key that changes the rows draws the list once, in the key's own frame: not laid
+    // out again and drawn a second time a frame later, QListView's way with any change
+    // of a row's data.
+    void changedRowsDrawnOnce_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("rows replaced, fewer") << "q"
+                                              << "t";
+        QTest::newRow("the same number of rows") << "qt"
+                                                 << "c";
+        QTest::newRow("rows replaced, more") << "qt"
+                                             << "\b";
+    }
+    void changedRowsDrawnOnce() {
+        QFETCH(QString, before);
+        QFETCH(QString, key);
+        type(before);
+        QTRY_VERIFY(box()->list()->isVisible());
+        QTest::qWait(50);
+        const QStringList was = rows(box());
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++count;
+                return false;
+            }
+        } paints;
+        box()->list()->viewport()->installEventFilter(&paints);
+        // Straight to the field, as a key arrives: QTest's keys run the event loop,
+        // which would lay the list out before the frame.
+        const Qt::Key k = key == "\b" ? Qt::Key_Backspace : Qt::Key(key.at(0).toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, key == "\b" ? QString() : key);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, key == "\b" ? QString() : key);
+        QCoreApplication::sendEvent(box()->field(), &press);
+        QCoreApplication::sendEvent(box()->field(), &release);
+        QVERIFY(rows(box()) != was);
+        QCoreApplication::sendPostedEvents(); // the key's frame
+        QCOMPARE(paints.count, 1);
+        QTest::qWait(50); // and nothing after it
+        QCOMPARE(paints.count, 1);
+    }
+
     void foldingRules_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");

@@ -4,6 +4,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +57,7 @@ void key(CalcForm& w, const char* name, Qt::Key k) {
     QWidget* c = w.control(name);
     c->setFocus();
     auto* cb = qobject_cast<QComboBox*>(c);
-    QTest::keyClick(cb ? cb->lineEdit() : c, k);
+    QTest::keyClick(cb ? kv::editorOf(cb) : c, k);
 }
 
 } // namespace
@@ -119,9 +120,9 @@ private slots:
         QCOMPARE(cb->currentText(), cb->itemText(0));
         QCOMPARE(focused(*w), box);
         for (int i = 0; i < last + 1; ++i) // one past the end: it stays on the last
-            QTest::keyClick(cb->lineEdit(), Qt::Key_Down);
+            QTest::keyClick(kv::editorOf(cb), Qt::Key_Down);
         QCOMPARE(cb->currentIndex(), last);
-        QTest::keyClick(cb->lineEdit(), Qt::Key_Up);
+        QTest::keyClick(kv::editorOf(cb), Qt::Key_Up);
         QCOMPARE(cb->currentIndex(), std::max(last - 1, 0));
         QCOMPARE(cb->currentText(), cb->itemText(cb->currentIndex()));
         QCOMPARE(focused(*w), box);
@@ -142,7 +143,7 @@ private slots:
 
         const auto entered = open(window);
         key(*entered, name.constData(), Qt::Key_Down);
-        QTest::keyClick(entered->choice(name.constData())->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(kv::editorOf(entered->choice(name.constData())), Qt::Key_Return);
         QCOMPARE(state(*entered), state(*picked));
     }
 };

@@ -7,6 +7,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -96,7 +97,7 @@ QString fitsCheck(const QCheckBox* b) {
 // Each item whole in the closed box, and in the open list.
 QStringList itemFaults(const QString& name, QComboBox* cb) {
     QStringList faults;
-    QLineEdit* edit = cb->lineEdit();
+    QLineEdit* edit = kv::editorOf(cb);
     const int room =
         edit->width() - 2 * 2 - edit->textMargins().left() - edit->textMargins().right();
     for (int i = 0; i < cb->count(); ++i) {

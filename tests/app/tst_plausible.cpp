@@ -10,6 +10,7 @@
 #include "calcform/calcform.h"
 #include "calcform/numbers.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -198,7 +199,7 @@ private slots:
             if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
             QCOMPARE(f ? f->objectName() : QString(), box);
             auto* e = qobject_cast<QLineEdit*>(w->control(name.constData()));
-            if (!e) e = w->choice(name.constData())->lineEdit();
+            if (!e) e = kv::editorOf(w->choice(name.constData()));
             QCOMPARE(e->selectedText(), e->text());
             QVERIFY2(message.contains(QString::fromUtf8(c->unit)), qPrintable(message));
             QVERIFY(!w->cautioned(name.constData()));

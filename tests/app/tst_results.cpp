@@ -5,6 +5,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,7 +48,7 @@ QString unquote(const QString& v) {
 }
 
 QWidget* editOf(QWidget* w) {
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
+    if (auto* cb = qobject_cast<QComboBox*>(w)) return kv::editorOf(cb);
     return w;
 }
 

@@ -3,6 +3,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,12 +110,12 @@ private slots:
                 if (c.kind == Kind::Choice)
                     actions.push_back([&w, name = c.name] {
                         w->control(name)->setFocus();
-                        QTest::keyClick(w->choice(name)->lineEdit(), Qt::Key_Down);
+                        QTest::keyClick(kv::editorOf(w->choice(name)), Qt::Key_Down);
                     });
                 if (c.kind == Kind::Input || c.kind == Kind::Choice)
                     actions.push_back([&w, name = c.name] {
                         QWidget* t = w->control(name);
-                        if (auto* cb = qobject_cast<QComboBox*>(t)) t = cb->lineEdit();
+                        if (auto* cb = qobject_cast<QComboBox*>(t)) t = kv::editorOf(cb);
                         t->setFocus();
                         QTest::keyClick(t, Qt::Key_Return);
                     });

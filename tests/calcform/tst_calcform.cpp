@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <memory>
+#include <string_view>
+
 using namespace kv;
 
 namespace {
@@ -330,7 +333,7 @@ private slots:
     void enterChain() {
         QTest::keyClick(w->box("Text1"), Qt::Key_Return);
         QCOMPARE(focused(w), QString("Combo1"));
-        QTest::keyClick(w->choice("Combo1")->lineEdit(), Qt::Key_Enter);
+        QTest::keyClick(kv::editorOf(w->choice("Combo1")), Qt::Key_Enter);
         QCOMPARE(focused(w), QString("Text2"));
         QCOMPARE(w->choice("Combo1")->count(), 3); // Enter inserted nothing
         // Not in the chain: Enter does nothing at all.
@@ -611,9 +614,9 @@ private slots:
         auto* fixture = static_cast<Fixture*>(w.data());
         QComboBox* cb = w->choice("Combo1");
         w->focus("Combo1");
-        cb->lineEdit()->insert(typed);
+        kv::editorOf(cb)->insert(typed);
         for (const int k : keys)
-            QTest::keyClick(cb->lineEdit(), Qt::Key(k));
+            QTest::keyClick(kv::editorOf(cb), Qt::Key(k));
         QTEST(w->text("Combo1"), "text");
         QTEST(focused(w), "focus");
         QTEST(fixture->picks, "picks");
@@ -626,7 +629,7 @@ private slots:
         w->focus("Text1");
         QWheelEvent wheel(QPointF(5, 5), cb->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(cb->lineEdit(), &wheel);
+        QCoreApplication::sendEvent(kv::editorOf(cb), &wheel);
         QCOMPARE(w->text("Combo1"), QString("一"));
         QCOMPARE(focused(w), QString("Text1"));
         w->focus("Combo1");
@@ -643,13 +646,13 @@ private slots:
         w->focus("Combo1");
         QInputMethodEvent ev;
         ev.setCommitString("二");
-        QCoreApplication::sendEvent(w->choice("Combo1")->lineEdit(), &ev);
+        QCoreApplication::sendEvent(kv::editorOf(w->choice("Combo1")), &ev);
         QCOMPARE(w->text("Combo1"), QString("二"));
         QCOMPARE(activated.count(), 0);
         QCOMPARE(focused(w), QString("Combo1"));
         QCOMPARE(w->choice("Combo1")->count(), 3);
         // Leaving the box with a typed item's text is still no pick.
-        QTest::keyClick(w->choice("Combo1")->lineEdit(), Qt::Key_Tab);
+        QTest::keyClick(kv::editorOf(w->choice("Combo1")), Qt::Key_Tab);
         QCOMPARE(activated.count(), 0);
     }
 
@@ -875,7 +878,7 @@ private slots:
         QWidget* c = w->control(control.toUtf8().constData());
         c->setFocus();
         auto* cb = qobject_cast<QComboBox*>(c);
-        QTest::keyClick(cb ? cb->lineEdit() : c, Qt::Key_Escape);
+        QTest::keyClick(cb ? kv::editorOf(cb) : c, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w->isVisible());
     }
@@ -894,9 +897,95 @@ private slots:
         QWidget* c = w->control(control.toUtf8().constData());
         c->setFocus();
         auto* cb = qobject_cast<QComboBox*>(c);
-        QTest::keyClick(cb ? cb->lineEdit() : c, Qt::Key_Escape);
+        QTest::keyClick(cb ? kv::editorOf(cb) : c, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w->isVisible());
+    }
+
+    // A window on screen draws its captions and box panels from kept pictures and its
+    // choice boxes without their fields until they are needed; the same window never
+    // shown draws everything directly, its choice box with its field built. The two
+    // are the same pixels, under a light and a dark palette.
+    void drawnAsDirectlyDrawn_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void drawnAsDirectlyDrawn() {
+        QFETCH(bool, dark);
+        QPalette pal = dark ? QPalette(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20))
+                            : QApplication::palette();
+        // One colour group: the window on screen is active, the other is not.
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = QPalette::ColorRole(r);
+            pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+        }
+        // One caption underlined, which QLabel itself draws.
+        static const FormTable underlined = [] {
+            FormTable t = kWithCancel;
+            for (Control& c : t.controls)
+                if (std::string_view(c.name) == "Label1(2)") c.flags = c.flags | Underline;
+            return t;
+        }();
+        delete w.data();
+        open(underlined);
+        std::unique_ptr<CalcForm> unseen(new CalcForm(underlined));
+        for (QWidget* each : {static_cast<QWidget*>(w.data()), static_cast<QWidget*>(unseen.get())})
+            each->setPalette(pal);
+        QTest::qWait(0); // the colours each control takes from the palette
+        if (QWidget* f = w->focusWidget()) f->clearFocus();
+        auto* unseenChoice = qobject_cast<ChoiceBox*>(unseen->choice("Combo1"));
+        QVERIFY(unseenChoice);
+        QVERIFY(unseenChoice->editor());
+        QVERIFY(!w->choice("Combo1")->lineEdit()); // still without its field
+        // Drawn on screen twice: the second time, what is drawn is kept.
+        w->repaint();
+        w->repaint();
+        const QImage shown = w->grab().toImage();
+        const QImage direct = unseen->grab().toImage();
+        QCOMPARE(shown.size(), direct.size());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != direct.pixel(x, y))
+                    QFAIL(qPrintable(QString("pixel %1,%2: %3 on screen, %4 drawn directly")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16)
+                                         .arg(direct.pixel(x, y), 8, 16)));
+        QVERIFY(w->grab().toImage() == shown); // drawn again from what was kept
+    }
+
+    // A choice box builds its field as it is needed, and then as it was always built:
+    // in the Tab chain after the box, with the box's name, its keys through the window.
+    void choiceFieldBuiltWhenNeeded() {
+        QComboBox* cb = w->choice("Combo1");
+        QVERIFY(!cb->lineEdit());
+        w->setText("Combo1", QString());
+        QVERIFY(!cb->lineEdit()); // nothing to show: still none
+        cb->setFocus();
+        QVERIFY(cb->lineEdit());
+        QCOMPARE(cb->lineEdit()->accessibleName(), cb->accessibleName());
+        QCOMPARE(cb->lineEdit()->maxLength(), NoLengthLimit);
+
+        delete w.data();
+        open(kWithCancel);
+        cb = w->choice("Combo1");
+        w->setText("Combo1", "二");
+        QVERIFY(cb->lineEdit()); // a text to show
+        QCOMPARE(w->text("Combo1"), QString("二"));
+
+        delete w.data();
+        open(kWithCancel);
+        cb = w->choice("Combo1");
+        cb->setCurrentIndex(2); // a pick: the field shows it
+        QVERIFY(cb->lineEdit());
+        QCOMPARE(cb->lineEdit()->text(), QString("三"));
+        // Typed into, it empties the results as any box does.
+        w->setText("Text3", "1");
+        QTest::keyClick(cb->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(w->text("Text3"), QString());
+        // (With a screen reader listening every box has its field at once: e2e_spoken
+        // fills unfocused choice boxes through their fields.)
     }
 
     void closeBoxAndBackButtonBothSignal() {

@@ -42,6 +42,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,7 +148,7 @@ bool isResult(const kv::CalcForm* window, const QString& name) {
 }
 
 QWidget* keyTarget(QWidget* w) {
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
+    if (auto* cb = qobject_cast<QComboBox*>(w)) return kv::editorOf(cb);
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include "app/menutable.h"
 #include "calcform/calcform.h"
 #include "calcform/style.h"
+#include "calcform/widgets.h"
 #include "tools/age.h"
 
 #include <QComboBox>
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(w->text("Text4"), QString());
         QCOMPARE(w->focusWidget(), w->control(name.constData()));
         const QLineEdit* edit =
-            box == "Combo1" ? w->choice("Combo1")->lineEdit() : w->box(name.constData());
+            box == "Combo1" ? kv::editorOf(w->choice("Combo1")) : w->box(name.constData());
         QCOMPARE(edit->selectedText(), value);
     }
 
