@@ -15,7 +15,6 @@
 
 class QAction;
 class QPainter;
-class QPixmap;
 class QStaticText;
 class QStyle;
 class QMenuBar;
